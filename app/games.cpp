@@ -1,0 +1,14 @@
+#include "app/games.h"
+
+#include <iostream>
+
+namespace app {
+
+void registerGames() {}
+
+std::unique_ptr<AppWindow> openWindow(const Options& o, engine::World&) {
+    if (!o.headless) std::cerr << "minigames: no window in this build yet; running headless\n";
+    return nullptr;
+}
+
+}  // namespace app

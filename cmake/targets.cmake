@@ -1,0 +1,18 @@
+# mg_library(NAME SOURCES ... DEPS ...): a static library for one folder; its headers are
+# included from the repository root ("engine/core/world.h").
+function(mg_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_DEPS})
+endfunction()
+
+# mg_tests(NAME SOURCES ... DEPS ...): one GoogleTest program for a folder's *_test.cpp files.
+# Tests run from the repository root so they find scenes/, assets/ and config/.
+function(mg_tests name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "MG_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+endfunction()

@@ -1,0 +1,121 @@
+// Components: the unit of game code. A Component belongs to one GameObject, which owns it.
+// Behaviour adds `enabled`, timed sequences and delayed calls. Lifecycle (driven by the World):
+// awake once when the object is first active in the hierarchy (even while the behaviour is
+// disabled), onEnable / onDisable on real transitions of "active and enabled", start once before
+// the first update, then update / fixedUpdate / lateUpdate while active and enabled, onDestroy
+// once. Input and contact hooks are called by the input and physics modules.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/object.h"
+#include "engine/script/routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+class Collider2D;
+struct Collision2D;
+struct TypeInfo;
+struct Arg;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool compareTag(std::string_view t) const;
+    // The name under which the type is registered ("DiaperManager"), or its C++ name.
+    const std::string& typeName() const;
+    const TypeInfo* typeInfo() const;
+
+    template <class T>
+    T* getComponent() const;
+
+    virtual bool isBehaviour() const { return false; }
+    // Active in the hierarchy and, for behaviours, enabled.
+    virtual bool isActiveAndEnabled() const;
+
+    // Lifecycle hooks.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void lateUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Pointer hooks: a press that began on this object's collider, every frame of it, its end.
+    virtual void onMouseDown() {}
+    virtual void onMouseDrag() {}
+    virtual void onMouseUp() {}
+    // Contact hooks (physics): `other` is the other collider.
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerStay2D(Collider2D& /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+    virtual void onCollisionEnter2D(Collision2D& /*c*/) {}
+    virtual void onCollisionStay2D(Collision2D& /*c*/) {}
+    virtual void onCollisionExit2D(Collision2D& /*c*/) {}
+
+    // Lifecycle bookkeeping, read by the world.
+    bool awoken() const { return awoken_; }
+    bool started() const { return started_; }
+    bool enableNotified() const { return enableNotified_; }
+    bool destroyed() const { return destroyed_; }
+
+protected:
+    GameObject* gameObject_ = nullptr;
+
+private:
+    friend class World;
+    friend class GameObject;
+    friend class SceneLoader;
+    mutable const TypeInfo* typeInfo_ = nullptr;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;
+    bool destroyed_ = false;
+};
+
+class Behaviour : public Component {
+public:
+    bool isBehaviour() const override { return true; }
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const override;
+
+    // Timed sequences. Starting one runs it up to its first wait. A sequence ends when its object
+    // is deactivated or destroyed, or its scene unloads; disabling the behaviour does not end it.
+    // Starting on an inactive object logs an error and starts nothing (returns 0).
+    uint64_t startCoroutine(Routine routine, std::string name = {});
+    // By registered name, with no argument or one.
+    uint64_t startCoroutine(std::string_view name);
+    uint64_t startCoroutine(std::string_view name, const Arg& arg);
+    // Ends every sequence started under `name` on this behaviour.
+    void stopCoroutine(std::string_view name);
+    void stopCoroutine(uint64_t id);
+    void stopAllCoroutines();
+
+    // Delayed and repeated calls of a registered method by name, in game time. They are kept
+    // while the behaviour is disabled or its object inactive, and end with the behaviour.
+    void invoke(std::string_view method, float delay);
+    void invokeRepeating(std::string_view method, float delay, float rate);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view method);
+    bool isInvoking(std::string_view method) const;
+    bool isInvoking() const;
+
+private:
+    friend class World;
+    bool enabled_ = true;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/core/game_object.h"
+
+#include "engine/core/registry.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+    auto t = std::make_unique<Transform>();
+    transform_ = t.get();
+    t->gameObject_ = this;
+    components_.push_back(std::move(t));
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& g = t->gameObject();
+        if (!g.activeSelf_ || g.destroyed_) return false;
+    }
+    return true;
+}
+
+void GameObject::setActive(bool on) {
+    if (on == activeSelf_ || destroyed_) return;
+    bool was = activeInHierarchy();
+    activeSelf_ = on;
+    world_->activeChanged(*this, was);
+}
+
+std::string GameObject::path() const {
+    std::string p;
+    for (const Transform* t = transform_; t; t = t->parent()) p = "/" + t->gameObject().name + p;
+    return p;
+}
+
+bool GameObject::persistent() const {
+    return transform_->root()->gameObject().persistent_;
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c) {
+    c->gameObject_ = this;
+    Component* raw = c.get();
+    components_.push_back(std::move(c));
+    world_->componentAttached(*raw);
+    return raw;
+}
+
+Component* GameObject::addComponent(std::string_view typeName) {
+    const TypeInfo* info = Registry::global().find(typeName);
+    if (!info) throw std::invalid_argument("unknown component type '" + std::string(typeName) + "'");
+    auto c = info->create();
+    c->typeInfo_ = info;
+    return attach(std::move(c));
+}
+
+void GameObject::sendMessage(std::string_view method) { sendMessage(method, Arg{}); }
+
+void GameObject::sendMessage(std::string_view method, const Arg& arg) {
+    bool any = false;
+    auto snapshot = getComponents<Component>();
+    for (Component* c : snapshot) {
+        const TypeInfo* info = c->typeInfo();
+        if (info && info->hasMethod(method)) {
+            any = true;
+            callMethod(*c, method, arg);
+        }
+    }
+    if (!any) log("SendMessage " + std::string(method) + " has no receiver on " + name + ".");
+}
+
+void Destroy(GameObject* obj, float delay) {
+    if (obj) obj->world().destroy(obj, delay);
+}
+void Destroy(Component* c, float delay) {
+    if (c) c->gameObject().world().destroy(c, delay);
+}
+GameObject* Instantiate(const GameObject& original) {
+    return original.world().instantiate(original, nullptr, false);
+}
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation) {
+    return original.world().instantiate(original, nullptr, false, &position, &rotation);
+}
+GameObject* Instantiate(const GameObject& original, Transform* parent, bool worldPositionStays) {
+    return original.world().instantiate(original, parent, worldPositionStays);
+}
+void DontDestroyOnLoad(GameObject& obj) { obj.world().dontDestroyOnLoad(obj); }
+GameObject* Find(std::string_view name) { return World::current().find(name); }
+GameObject* FindWithTag(std::string_view tag) { return World::current().findWithTag(tag); }
+std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) { return World::current().findAllWithTag(tag); }
+
+}  // namespace engine
