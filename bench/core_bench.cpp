@@ -1,0 +1,133 @@
+// The frame and the scene load over a generated scene of 500 objects, each with one updating
+// behaviour and one timed sequence, against bare baselines: 500 plain structs updated in a loop,
+// and the same JSON parsed by nlohmann-json alone. Run: build/default/bench/core_bench
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "engine/core/scene_loader.h"
+#include "engine/core/world.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kObjects = 500;
+
+struct Spinner : Behaviour {
+    float speed = 1.0f;
+    float angle = 0.0f;
+    void start() override { startCoroutine(pulse(), "pulse"); }
+    void update() override { angle += speed * Time::deltaTime(); }
+    Routine pulse() {
+        for (;;) {
+            co_await waitSeconds(0.25f);
+            speed = -speed;
+        }
+    }
+    static void describe(Describer<Spinner>& d) { d.field("speed", &Spinner::speed); }
+};
+
+Json makeScene() {
+    Json objects = Json::array();
+    for (int i = 0; i < kObjects; ++i)
+        objects.push_back({{"name", "Obj" + std::to_string(i)},
+                           {"position", {i % 25, i / 25, 0}},
+                           {"components", {{{"type", "Spinner"}, {"speed", 1.0 + i % 7}}}}});
+    return {{"name", "Bench"}, {"objects", objects}};
+}
+
+struct Plain {
+    float speed, angle, timer;
+};
+
+void registerOnce() {
+    static bool done = false;
+    if (!done) Registry::global().add<Spinner>("Spinner");
+    done = true;
+}
+
+void BM_BareStructs(benchmark::State& state) {
+    std::vector<Plain> v(kObjects, Plain{1, 0, 0});
+    for (auto _ : state) {
+        for (auto& p : v) {
+            p.angle += p.speed * (1.0f / 60);
+            p.timer += 1.0f / 60;
+            if (p.timer >= 0.25f) {
+                p.timer = 0;
+                p.speed = -p.speed;
+            }
+        }
+        benchmark::DoNotOptimize(v.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_BareStructs);
+
+void BM_Frame(benchmark::State& state) {
+    registerOnce();
+    World world;
+    world.loadSceneFromJson(makeScene(), "bench");
+    world.frame(1.0f / 60);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.frame(1.0f / 60);
+        samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    state.counters["p95_us"] = samples[samples.size() * 95 / 100];
+}
+BENCHMARK(BM_Frame);
+
+void BM_BareJsonParse(benchmark::State& state) {
+    std::string text = makeScene().dump();
+    for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
+}
+BENCHMARK(BM_BareJsonParse);
+
+void BM_SceneLoad(benchmark::State& state) {
+    registerOnce();
+    std::string text = makeScene().dump();
+    for (auto _ : state) {
+        World world;
+        world.loadSceneFromJson(Json::parse(text), "bench");
+        benchmark::DoNotOptimize(world.objects().size());
+    }
+}
+BENCHMARK(BM_SceneLoad);
+
+// Prints each pair's ratio once the runs are done.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        auto ratio = [&](const char* ours, const char* bare) {
+            if (times_.count(ours) && times_.count(bare) && times_[bare] > 0)
+                std::printf("%s / %s = %.1f\n", ours, bare, times_[ours] / times_[bare]);
+        };
+        ratio("BM_Frame", "BM_BareStructs");
+        ratio("BM_SceneLoad", "BM_BareJsonParse");
+    }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    LogCapture quiet;  // the scene-load lines would drown the table
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+}
