@@ -56,3 +56,20 @@ TEST(App, UnknownSceneAndBadOptionsFailWithAMessage) {
     EXPECT_NE(r.out.find("unknown scene 'Nowhere'"), std::string::npos) << r.out;
     EXPECT_EQ(runApp("--frames").status, 2);
 }
+
+#include "app/games.h"
+#include "engine/core/world.h"
+#include "engine/engine.h"
+
+TEST(Scenes, EverySceneOfTheBuildListLoads) {
+    engine::registerEngine();
+    app::registerGames();
+    engine::SceneCatalog catalog = engine::SceneCatalog::load("scenes");
+    for (const std::string& name : catalog.scenes) {
+        engine::World world;
+        world.setScenes(catalog);
+        EXPECT_NO_THROW(world.loadSceneNow(name)) << name;
+        EXPECT_EQ(world.activeSceneName(), name);
+        EXPECT_NO_THROW(world.frame(1.0f / 60)) << name;
+    }
+}

@@ -108,10 +108,10 @@ struct FieldCodec;
 // A bound call: a method by name on a component of a target object, with an optional argument.
 // Used for button events, animation events and tween callbacks.
 struct MethodCall {
-    Ref<GameObject> target;
-    std::string component;  // type name; empty: the first component that has the method
-    std::string method;
-    Arg arg;
+    Ref<GameObject> target{};
+    std::string component{};  // type name; empty: the first component that has the method
+    std::string method{};
+    Arg arg{};
     // Calls it; logs and returns false when the target is gone or has no such method.
     bool invoke() const;
 };

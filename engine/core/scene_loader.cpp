@@ -17,7 +17,9 @@ public:
         if (scene.contains("camera")) {
             const Json& cam = scene["camera"];
             if (!cam.is_object()) fail("\"camera\" must be an object of Camera fields");
-            Json obj{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", Json::array({0, 0, -10})}};
+            // Kept in the loader: its fields are read after the whole tree is built.
+            Json& obj = cameraObject_;
+            obj = Json{{"name", "Main Camera"}, {"tag", "MainCamera"}, {"position", Json::array({0, 0, -10})}};
             Json comp = Json::object();
             comp["type"] = "Camera";
             for (auto& [k, v] : cam.items()) {
@@ -158,6 +160,7 @@ private:
     LoadContext ctx_;
     std::vector<Component*> built_;
     std::vector<std::pair<Component*, const Json*>> fieldsToRead_;
+    Json cameraObject_;  // the object built from the scene's "camera" entry
 };
 
 void World::loadSceneFromJson(const Json& scene, const std::string& file) {

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
+#include "engine/testing/sim_input.h"
 
 namespace engine::testing {
 
@@ -60,6 +61,16 @@ public:
     }
     bool exists(const std::string& pathOrName) const { return world_->locate(pathOrName) != nullptr; }
     const std::string& scene() const { return world_->activeSceneName(); }
+
+    // Pointer and keys (engine/testing/sim_input.h; link engine_sim_input): queued now, consumed
+    // by the next frame, as the window's events would be.
+    void press(const std::string& pathOrName) { SimInput::press(*world_, pathOrName); }
+    void moveTo(float x, float y) { SimInput::moveTo(*world_, Vector2{x, y}); }
+    void moveTo(const std::string& pathOrName) { SimInput::moveTo(*world_, pathOrName); }
+    void release() { SimInput::release(*world_); }
+    void click(const std::string& pathOrName) { SimInput::click(*world_, pathOrName); }
+    void hold(const std::string& pathOrName, float seconds) { SimInput::hold(*this, pathOrName, seconds); }
+    void key(const std::string& name) { SimInput::key(*world_, name); }
 
 private:
     void init(uint32_t seed);

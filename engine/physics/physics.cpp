@@ -1,0 +1,705 @@
+#include "engine/physics/physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+#include <box2d/box2d.h>
+
+namespace engine {
+
+// ---- shapes -------------------------------------------------------------------------------
+
+namespace {
+float cross(Vector2 a, Vector2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+Vector2 flat(Vector3 v) {
+    return {v.x, v.y};
+}
+
+constexpr float kMinArea = 1e-10f;
+constexpr float kMinRadius = 1e-6f;
+}  // namespace
+
+bool ColliderShape::contains(Vector2 p) const {
+    Vector2 d = p - center;
+    if (kind == Kind::Circle) return d.sqrMagnitude() <= radius * radius;
+    // d = a * halfX + b * halfY, inside when |a| <= 1 and |b| <= 1.
+    float det = cross(halfX, halfY);
+    if (std::fabs(det) < kMinArea) return false;
+    float a = cross(d, halfY) / det;
+    float b = cross(halfX, d) / det;
+    constexpr float slack = 1e-6f;
+    return std::fabs(a) <= 1.0f + slack && std::fabs(b) <= 1.0f + slack;
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return gameObject().getComponentInParent<Rigidbody2D>();
+}
+
+bool Collider2D::overlapPoint(Vector2 worldPoint) const {
+    ColliderShape s;
+    return worldShape(s) && s.contains(worldPoint);
+}
+
+Vector2 Collider2D::worldCenter() const {
+    return flat(transform().transformPoint(Vector3(offset)));
+}
+
+bool BoxCollider2D::worldShape(ColliderShape& out) const {
+    const Transform& t = transform();
+    Vector2 c = flat(t.transformPoint(Vector3(offset)));
+    Vector2 ex = flat(t.transformPoint(Vector3(offset.x + size.x * 0.5f, offset.y, 0.0f))) - c;
+    Vector2 ey = flat(t.transformPoint(Vector3(offset.x, offset.y + size.y * 0.5f, 0.0f))) - c;
+    out.kind = ColliderShape::Kind::Box;
+    out.center = c;
+    out.halfX = ex;
+    out.halfY = ey;
+    out.radius = 0.0f;
+    return std::fabs(cross(ex, ey)) >= kMinArea;
+}
+
+bool CircleCollider2D::worldShape(ColliderShape& out) const {
+    const Transform& t = transform();
+    Vector3 s = t.lossyScale();
+    out.kind = ColliderShape::Kind::Circle;
+    out.center = flat(t.transformPoint(Vector3(offset)));
+    out.radius = std::fabs(radius) * std::max(std::fabs(s.x), std::fabs(s.y));
+    return out.radius >= kMinRadius;
+}
+
+// ---- component hooks ----------------------------------------------------------------------
+
+namespace {
+PhysicsSystem* systemOf(const Component& c) {
+    return c.gameObject().world().system<PhysicsSystem>();
+}
+}  // namespace
+
+void Collider2D::onEnable() {
+    if (auto* s = systemOf(*this)) s->colliderOn(*this);
+}
+
+void Collider2D::onDisable() {
+    // Disabled, or its object deactivated: its contacts end now. When neither holds, the collider
+    // or its object is being destroyed; onDestroy ends them once every behaviour there is disabled,
+    // so the dying object's own behaviours get no exit.
+    if (enabled() && gameObject().activeInHierarchy()) return;
+    if (auto* s = systemOf(*this)) s->colliderOff(*this);
+}
+
+void Collider2D::onDestroy() {
+    if (auto* s = systemOf(*this)) s->colliderOff(*this);
+}
+
+void Rigidbody2D::setVelocity(Vector2 v) {
+    velocity_ = v;
+    velocityDirty_ = true;
+}
+
+void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
+    angularVelocity_ = degreesPerSecond;
+    angularVelocityDirty_ = true;
+}
+
+void Rigidbody2D::addTorque(float torque, ForceMode2D mode) {
+    if (mode == ForceMode2D::Force)
+        pendingTorque_ += torque;
+    else
+        pendingAngularImpulse_ += torque;
+}
+
+void Rigidbody2D::onEnable() {
+    if (auto* s = systemOf(*this)) s->bodyOn(*this);
+}
+void Rigidbody2D::onDisable() {
+    if (auto* s = systemOf(*this)) s->bodyOff(*this);
+}
+void Rigidbody2D::onDestroy() {
+    if (auto* s = systemOf(*this)) s->bodyOff(*this);
+}
+
+// ---- scene fields -------------------------------------------------------------------------
+
+void Collider2D::describe(Describer<Collider2D>& d) {
+    d.field("isTrigger", &Collider2D::isTrigger);
+    d.field("offset", &Collider2D::offset);
+}
+
+void BoxCollider2D::describe(Describer<BoxCollider2D>& d) {
+    d.inherit<Collider2D>();
+    d.field("size", &BoxCollider2D::size);
+}
+
+void CircleCollider2D::describe(Describer<CircleCollider2D>& d) {
+    d.inherit<Collider2D>();
+    d.field("radius", &CircleCollider2D::radius);
+}
+
+void Rigidbody2D::describe(Describer<Rigidbody2D>& d) {
+    d.field("bodyType", &Rigidbody2D::bodyType);
+    d.field("gravityScale", &Rigidbody2D::gravityScale);
+    d.field("angularDrag", &Rigidbody2D::angularDrag);
+    d.field("mass", &Rigidbody2D::mass);
+    d.property<Vector2>(
+        "velocity", [](const Rigidbody2D& r) { return r.velocity(); },
+        [](Rigidbody2D& r, Vector2 v) { r.setVelocity(v); });
+    d.property<float>(
+        "angularVelocity", [](const Rigidbody2D& r) { return r.angularVelocity(); },
+        [](Rigidbody2D& r, float v) { r.setAngularVelocity(v); });
+}
+
+// ---- the system ---------------------------------------------------------------------------
+
+namespace {
+
+uint64_t idOf(const Object& o) {
+    return (static_cast<uint64_t>(o.slot()) << 32) | o.generation();
+}
+
+struct PairKey {
+    uint64_t a = 0, b = 0;
+    bool operator==(const PairKey&) const = default;
+};
+struct PairHash {
+    std::size_t operator()(const PairKey& k) const {
+        return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull));
+    }
+};
+PairKey keyOf(const Collider2D& x, const Collider2D& y) {
+    uint64_t a = idOf(x), b = idOf(y);
+    return a < b ? PairKey{a, b} : PairKey{b, a};
+}
+
+// A Box2D shape for a world-space collider shape, expressed in the frame (origin, angle).
+struct B2Shape {
+    b2PolygonShape polygon;
+    b2CircleShape circle;
+    bool isCircle = false;
+    const b2Shape& shape() const {
+        return isCircle ? static_cast<const b2Shape&>(circle) : static_cast<const b2Shape&>(polygon);
+    }
+};
+
+void toB2(const ColliderShape& s, const b2Transform& frame, B2Shape& out) {
+    auto local = [&](Vector2 p) { return b2MulT(frame, b2Vec2(p.x, p.y)); };
+    if (s.kind == ColliderShape::Kind::Circle) {
+        out.isCircle = true;
+        out.circle.m_p = local(s.center);
+        out.circle.m_radius = s.radius;
+        return;
+    }
+    out.isCircle = false;
+    Vector2 u = s.halfX, v = s.halfY;
+    Vector2 corners[4];
+    if (cross(u, v) > 0.0f) {
+        corners[0] = s.center - u - v;
+        corners[1] = s.center + u - v;
+        corners[2] = s.center + u + v;
+        corners[3] = s.center - u + v;
+    } else {  // mirrored by a negative scale: keep the winding counter-clockwise
+        corners[0] = s.center - u - v;
+        corners[1] = s.center - u + v;
+        corners[2] = s.center + u + v;
+        corners[3] = s.center + u - v;
+    }
+    b2PolygonShape& p = out.polygon;
+    p.m_count = 4;
+    for (int i = 0; i < 4; ++i) p.m_vertices[i] = local(corners[i]);
+    // Opposite edges of a parallelogram have opposite normals.
+    for (int i = 0; i < 2; ++i) {
+        b2Vec2 e = p.m_vertices[i + 1] - p.m_vertices[i];
+        b2Vec2 n(e.y, -e.x);
+        n.Normalize();
+        p.m_normals[i] = n;
+        p.m_normals[i + 2] = -n;
+    }
+    p.m_centroid = local(s.center);
+    p.m_radius = b2_polygonRadius;
+}
+
+bool exactlyEqual(Quaternion a, Quaternion b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
+// The rotation about z, in radians, of a world rotation.
+float angleOf(Quaternion q) {
+    Vector3 r = q * Vector3(1.0f, 0.0f, 0.0f);
+    return std::atan2(r.y, r.x);
+}
+
+enum class EventKind { Enter, Stay, Exit };
+
+}  // namespace
+
+struct PhysicsSystem::Impl {
+    b2World b2world{b2Vec2(0.0f, -9.81f)};
+
+    bool dirty = true;
+    std::vector<Collider2D*> colliders;  // switched on, scene order; valid when !dirty
+    std::vector<Rigidbody2D*> rigidbodies;
+    std::unordered_map<const GameObject*, Rigidbody2D*> bodyOwners;  // the first body on each object
+
+    struct BodyRecord {
+        b2Body* body = nullptr;
+        Vector2 lastPos;
+        Quaternion lastRot;
+        float lastAngle = 0.0f;
+        b2MassData mass{};
+    };
+    std::unordered_map<const Rigidbody2D*, BodyRecord> bodies;
+
+    struct Contact {
+        Ref<Collider2D> a, b;  // a first in scene order when it formed
+        bool trigger = false;
+        bool announced = false;  // its enter has been dispatched
+        uint64_t stamp = 0;
+    };
+    std::unordered_map<PairKey, Contact, PairHash> contacts;
+
+    struct Event {
+        EventKind kind;
+        bool trigger;
+        Collider2D* a;
+        Collider2D* b;
+        PairKey key;
+        int ia, ib;
+    };
+    std::vector<Event> stepEvents;
+    std::vector<Event> pending;  // exits of switched-off colliders, and the step's events
+    bool dispatching = false;
+    uint64_t stamp = 0;
+
+    struct Entry {
+        Collider2D* collider;
+        Rigidbody2D* rb;
+        B2Shape shape;
+        b2AABB aabb;
+        bool solid;  // has a non-empty shape
+    };
+    std::vector<Entry> entries;
+    std::vector<int> order;
+    std::vector<int> active;
+
+    void rebuild(World& world);
+    Rigidbody2D* bodyOf(const Collider2D& c) const;
+    // Orders pending[from...] by the scene order of the pairs' colliders.
+    void sortByScene(std::size_t from) {
+        auto rank = [&](const Collider2D* c) {
+            return std::find(colliders.begin(), colliders.end(), c) - colliders.begin();
+        };
+        std::stable_sort(pending.begin() + static_cast<long>(from), pending.end(),
+                         [&](const Event& x, const Event& y) {
+                             auto ax = rank(x.a), ay = rank(y.a);
+                             return ax != ay ? ax < ay : rank(x.b) < rank(y.b);
+                         });
+    }
+    void syncBodies(float dt);
+    void readBodies();
+    void findOverlaps();
+    void dispatchAll();
+    void deliver(const Event& e);
+    void callSide(Collider2D& self, Collider2D& other, EventKind kind, bool trigger);
+    void destroyBody(const Rigidbody2D* rb);
+};
+
+PhysicsSystem::PhysicsSystem() : impl_(std::make_unique<Impl>()) {
+    impl_->b2world.SetAllowSleeping(false);
+}
+
+PhysicsSystem::~PhysicsSystem() = default;
+
+std::size_t PhysicsSystem::contactCount() const {
+    return impl_->contacts.size();
+}
+
+void PhysicsSystem::Impl::rebuild(World& world) {
+    colliders.clear();
+    rigidbodies.clear();
+    for (GameObject* g : world.objects()) {
+        if (!g->activeInHierarchy()) continue;
+        for (const auto& c : g->components()) {
+            if (c->destroyed() || !c->enableNotified()) continue;
+            if (auto* col = dynamic_cast<Collider2D*>(c.get()))
+                colliders.push_back(col);
+            else if (auto* rb = dynamic_cast<Rigidbody2D*>(c.get()))
+                rigidbodies.push_back(rb);
+        }
+    }
+    bodyOwners.clear();
+    for (Rigidbody2D* rb : rigidbodies) bodyOwners.try_emplace(&rb->gameObject(), rb);
+    dirty = false;
+}
+
+Rigidbody2D* PhysicsSystem::Impl::bodyOf(const Collider2D& c) const {
+    // The same answer as Collider2D::attachedRigidbody, from the bodies switched on.
+    if (bodyOwners.empty()) return nullptr;
+    for (const Transform* t = &c.transform(); t; t = t->parent())
+        if (auto it = bodyOwners.find(&t->gameObject()); it != bodyOwners.end()) return it->second;
+    return nullptr;
+}
+
+const std::vector<Collider2D*>& PhysicsSystem::colliders(World& world) {
+    if (impl_->dirty) impl_->rebuild(world);
+    return impl_->colliders;
+}
+
+void PhysicsSystem::colliderOn(Collider2D&) {
+    impl_->dirty = true;
+}
+void PhysicsSystem::bodyOn(Rigidbody2D&) {
+    impl_->dirty = true;
+}
+
+void PhysicsSystem::bodyOff(Rigidbody2D& rb) {
+    impl_->dirty = true;
+    impl_->destroyBody(&rb);
+}
+
+void PhysicsSystem::Impl::destroyBody(const Rigidbody2D* rb) {
+    auto it = bodies.find(rb);
+    if (it == bodies.end()) return;
+    if (it->second.body) b2world.DestroyBody(it->second.body);
+    bodies.erase(it);
+}
+
+void PhysicsSystem::colliderOff(Collider2D& c) {
+    Impl& m = *impl_;
+    m.dirty = true;
+    std::size_t from = m.pending.size();
+    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
+        Impl::Contact& k = it->second;
+        Collider2D* a = k.a.unsafeRaw();
+        Collider2D* b = k.b.unsafeRaw();
+        if (a != &c && b != &c) {
+            ++it;
+            continue;
+        }
+        if (k.announced) m.pending.push_back({EventKind::Exit, k.trigger, a, b, it->first, -1, -1});
+        it = m.contacts.erase(it);
+    }
+    m.sortByScene(from);
+    m.dispatchAll();
+}
+
+void PhysicsSystem::objectDestroyed(GameObject& obj) {
+    for (Collider2D* c : obj.getComponents<Collider2D>()) colliderOff(*c);
+}
+
+void PhysicsSystem::sceneUnloading(World&) {
+    Impl& m = *impl_;
+    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
+        Collider2D* a = it->second.a.get();
+        Collider2D* b = it->second.b.get();
+        bool keep = a && b && a->gameObject().persistent() && b->gameObject().persistent();
+        it = keep ? std::next(it) : m.contacts.erase(it);
+    }
+    m.dirty = true;
+}
+
+void PhysicsSystem::physicsStep(World& world) {
+    Impl& m = *impl_;
+    if (m.dirty) m.rebuild(world);
+    m.b2world.SetGravity(b2Vec2(gravity.x, gravity.y));
+    m.syncBodies(world.time().fixedDeltaTime);
+    if (!m.bodies.empty()) {
+        m.b2world.Step(world.time().fixedDeltaTime, 8, 3);
+        m.readBodies();
+    }
+    m.findOverlaps();
+    m.dispatchAll();
+}
+
+void PhysicsSystem::Impl::syncBodies(float dt) {
+    // The colliders of each dynamic body give its centre of mass and inertia.
+    std::unordered_map<const Rigidbody2D*, std::vector<Collider2D*>> attached;
+    bool anyDynamic = false;
+    for (Rigidbody2D* rb : rigidbodies)
+        if (!rb->destroyed() && rb->bodyType == RigidbodyType2D::Dynamic) anyDynamic = true;
+    if (anyDynamic)
+        for (Collider2D* c : colliders)
+            if (!c->destroyed())
+                if (Rigidbody2D* rb = bodyOf(*c); rb && rb->bodyType == RigidbodyType2D::Dynamic)
+                    attached[rb].push_back(c);
+
+    for (Rigidbody2D* rb : rigidbodies) {
+        if (rb->destroyed()) continue;
+        Transform& t = rb->transform();
+        if (rb->bodyType != RigidbodyType2D::Dynamic) {
+            destroyBody(rb);
+            rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0.0f;
+            rb->velocityDirty_ = rb->angularVelocityDirty_ = false;
+            if (rb->bodyType == RigidbodyType2D::Static) {
+                rb->velocity_ = {};
+                rb->angularVelocity_ = 0.0f;
+                continue;
+            }
+            if (rb->velocity_.x != 0.0f || rb->velocity_.y != 0.0f) t.translate(Vector3(rb->velocity_ * dt));
+            if (rb->angularVelocity_ != 0.0f)
+                t.setRotation(Quaternion::AngleAxis(rb->angularVelocity_ * dt, Vector3(0, 0, 1)) *
+                              t.rotation());
+            continue;
+        }
+
+        Vector3 pos = t.position();
+        Quaternion rot = t.rotation();
+        BodyRecord& r = bodies[rb];
+        if (!r.body) {
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position.Set(pos.x, pos.y);
+            def.angle = angleOf(rot);
+            def.allowSleep = false;
+            def.linearVelocity.Set(rb->velocity_.x, rb->velocity_.y);
+            def.angularVelocity = rb->angularVelocity_ * Mathf::Deg2Rad;
+            r.body = b2world.CreateBody(&def);
+            r.lastPos = {pos.x, pos.y};
+            r.lastRot = rot;
+            r.lastAngle = def.angle;
+            r.mass = {};
+        } else if (pos.x != r.lastPos.x || pos.y != r.lastPos.y || !exactlyEqual(rot, r.lastRot)) {
+            // Moved by game code since the last step.
+            float angle = exactlyEqual(rot, r.lastRot) ? r.body->GetAngle() : angleOf(rot);
+            r.body->SetTransform(b2Vec2(pos.x, pos.y), angle);
+            r.lastPos = {pos.x, pos.y};
+            r.lastRot = rot;
+            r.lastAngle = angle;
+        }
+        b2Body* body = r.body;
+        if (rb->velocityDirty_) body->SetLinearVelocity(b2Vec2(rb->velocity_.x, rb->velocity_.y));
+        if (rb->angularVelocityDirty_) body->SetAngularVelocity(rb->angularVelocity_ * Mathf::Deg2Rad);
+        rb->velocityDirty_ = rb->angularVelocityDirty_ = false;
+        body->SetGravityScale(rb->gravityScale);
+        body->SetAngularDamping(std::max(0.0f, rb->angularDrag));
+
+        // Mass: the body's own; its distribution from the attached shapes (density 1, scaled).
+        b2MassData md{};
+        float area = 0.0f;
+        b2Vec2 weighted(0.0f, 0.0f);
+        b2Transform frame = body->GetTransform();
+        if (auto it = attached.find(rb); it != attached.end()) {
+            for (Collider2D* c : it->second) {
+                ColliderShape s;
+                if (!c->worldShape(s)) continue;
+                B2Shape shape;
+                toB2(s, frame, shape);
+                b2MassData one;
+                shape.shape().ComputeMass(&one, 1.0f);
+                area += one.mass;
+                weighted += one.mass * one.center;
+                md.I += one.I;
+            }
+        }
+        float m = std::max(rb->mass, 1e-4f);
+        if (area > 1e-8f) {
+            md.center = (1.0f / area) * weighted;
+            md.I *= m / area;
+        } else {
+            md.center.SetZero();
+            md.I = m / 6.0f;  // a unit square of that mass, so torque still turns a shapeless body
+        }
+        md.mass = m;
+        if (md.mass != r.mass.mass || md.I != r.mass.I || md.center.x != r.mass.center.x ||
+            md.center.y != r.mass.center.y) {
+            body->SetMassData(&md);
+            r.mass = md;
+        }
+
+        if (rb->pendingTorque_ != 0.0f) body->ApplyTorque(rb->pendingTorque_, true);
+        if (rb->pendingAngularImpulse_ != 0.0f) body->ApplyAngularImpulse(rb->pendingAngularImpulse_, true);
+        rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0.0f;
+    }
+}
+
+void PhysicsSystem::Impl::readBodies() {
+    for (Rigidbody2D* rb : rigidbodies) {
+        if (rb->destroyed()) continue;
+        auto it = bodies.find(rb);
+        if (it == bodies.end()) continue;
+        BodyRecord& r = it->second;
+        b2Body* body = r.body;
+        Transform& t = rb->transform();
+        b2Vec2 p = body->GetPosition();
+        float angle = body->GetAngle();
+        if (p.x != r.lastPos.x || p.y != r.lastPos.y) t.setPosition(Vector3(p.x, p.y, t.position().z));
+        if (angle != r.lastAngle)
+            t.setRotation(Quaternion::AngleAxis((angle - r.lastAngle) * Mathf::Rad2Deg, Vector3(0, 0, 1)) *
+                          t.rotation());
+        Vector3 now = t.position();
+        r.lastPos = {now.x, now.y};
+        r.lastRot = t.rotation();
+        r.lastAngle = angle;
+        b2Vec2 v = body->GetLinearVelocity();
+        rb->velocity_ = {v.x, v.y};
+        rb->angularVelocity_ = body->GetAngularVelocity() * Mathf::Rad2Deg;
+    }
+}
+
+void PhysicsSystem::Impl::findOverlaps() {
+    ++stamp;
+    const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+    entries.resize(colliders.size());
+    order.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Entry& e = entries[i];
+        e.collider = colliders[i];
+        e.solid = false;
+        e.rb = nullptr;
+        if (e.collider->destroyed() || !e.collider->enableNotified()) continue;
+        ColliderShape s;
+        if (!e.collider->worldShape(s)) continue;
+        toB2(s, identity, e.shape);
+        e.shape.shape().ComputeAABB(&e.aabb, identity, 0);
+        e.rb = bodyOf(*e.collider);
+        e.solid = true;
+        order.push_back(static_cast<int>(i));
+    }
+    // Sweep along x over boxes sorted by their left edge.
+    std::sort(order.begin(), order.end(),
+              [&](int x, int y) { return entries[x].aabb.lowerBound.x < entries[y].aabb.lowerBound.x; });
+    stepEvents.clear();
+    active.clear();
+    for (int idx : order) {
+        const Entry& e = entries[idx];
+        std::size_t keep = 0;
+        for (int other : active)
+            if (entries[other].aabb.upperBound.x >= e.aabb.lowerBound.x) active[keep++] = other;
+        active.resize(keep);
+        for (int other : active) {
+            const Entry& o = entries[other];
+            if (!e.rb && !o.rb) continue;
+            if (e.rb == o.rb) continue;  // two colliders of one body
+            if (o.aabb.upperBound.y < e.aabb.lowerBound.y || e.aabb.upperBound.y < o.aabb.lowerBound.y)
+                continue;
+            if (!b2TestOverlap(&e.shape.shape(), 0, &o.shape.shape(), 0, identity, identity)) continue;
+            int ia = std::min(idx, other), ib = std::max(idx, other);
+            Collider2D* a = entries[ia].collider;
+            Collider2D* b = entries[ib].collider;
+            bool trigger = a->isTrigger || b->isTrigger;
+            PairKey key = keyOf(*a, *b);
+            auto [it, fresh] = contacts.try_emplace(key);
+            Contact& k = it->second;
+            if (fresh) {
+                k.a = a;
+                k.b = b;
+                k.trigger = trigger;
+                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib});
+            } else if (k.trigger != trigger) {
+                // The trigger flag changed: the old kind of contact ends, the new one begins.
+                if (k.announced)
+                    pending.push_back(
+                        {EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), key, -1, -1});
+                k.trigger = trigger;
+                k.announced = false;
+                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib});
+            } else {
+                stepEvents.push_back(
+                    {k.announced ? EventKind::Stay : EventKind::Enter, trigger, a, b, key, ia, ib});
+            }
+            k.stamp = stamp;
+        }
+        active.push_back(idx);
+    }
+    // Pairs not seen this step have separated (or lost their body).
+    for (auto it = contacts.begin(); it != contacts.end();) {
+        if (it->second.stamp == stamp) {
+            ++it;
+            continue;
+        }
+        Contact& k = it->second;
+        if (k.announced)
+            pending.push_back(
+                {EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), it->first, -1, -1});
+        it = contacts.erase(it);
+    }
+    std::sort(stepEvents.begin(), stepEvents.end(),
+              [](const Event& x, const Event& y) { return x.ia != y.ia ? x.ia < y.ia : x.ib < y.ib; });
+    // Exits first, in scene order of the pair as it formed.
+    sortByScene(0);
+    pending.insert(pending.end(), stepEvents.begin(), stepEvents.end());
+}
+
+void PhysicsSystem::Impl::dispatchAll() {
+    if (dispatching) return;  // the outer loop picks up what was added
+    dispatching = true;
+    for (std::size_t i = 0; i < pending.size(); ++i) {
+        Event e = pending[i];
+        deliver(e);
+    }
+    pending.clear();
+    dispatching = false;
+}
+
+void PhysicsSystem::Impl::deliver(const Event& e) {
+    if (e.kind != EventKind::Exit) {
+        auto it = contacts.find(e.key);
+        if (it == contacts.end() || it->second.trigger != e.trigger) return;
+        if (e.a->destroyed() || !e.a->enableNotified() || e.b->destroyed() || !e.b->enableNotified()) return;
+        if (e.kind == EventKind::Enter) {
+            if (it->second.announced) return;
+            it->second.announced = true;
+        }
+    }
+    callSide(*e.a, *e.b, e.kind, e.trigger);
+    callSide(*e.b, *e.a, e.kind, e.trigger);
+}
+
+void PhysicsSystem::Impl::callSide(Collider2D& self, Collider2D& other, EventKind kind, bool trigger) {
+    GameObject& g = self.gameObject();
+    if (g.destroyed()) return;
+    Collision2D col;
+    if (!trigger) {
+        col.collider = &other;
+        col.otherCollider = &self;
+        col.gameObject = &other.gameObject();
+        if (!other.destroyed()) col.rigidbody = other.attachedRigidbody();
+        if (!self.destroyed()) col.otherRigidbody = self.attachedRigidbody();
+    }
+    const auto& comps = g.components();
+    std::size_t n = comps.size();
+    for (std::size_t k = 0; k < n && k < comps.size(); ++k) {
+        Component* c = comps[k].get();
+        if (!c->isBehaviour() || c->destroyed() || !c->enableNotified() || !c->isActiveAndEnabled()) continue;
+        if (trigger) {
+            switch (kind) {
+                case EventKind::Enter:
+                    guardHook(*c, "OnTriggerEnter2D", [&] { c->onTriggerEnter2D(other); });
+                    break;
+                case EventKind::Stay:
+                    guardHook(*c, "OnTriggerStay2D", [&] { c->onTriggerStay2D(other); });
+                    break;
+                case EventKind::Exit:
+                    guardHook(*c, "OnTriggerExit2D", [&] { c->onTriggerExit2D(other); });
+                    break;
+            }
+        } else {
+            switch (kind) {
+                case EventKind::Enter:
+                    guardHook(*c, "OnCollisionEnter2D", [&] { c->onCollisionEnter2D(col); });
+                    break;
+                case EventKind::Stay:
+                    guardHook(*c, "OnCollisionStay2D", [&] { c->onCollisionStay2D(col); });
+                    break;
+                case EventKind::Exit:
+                    guardHook(*c, "OnCollisionExit2D", [&] { c->onCollisionExit2D(col); });
+                    break;
+            }
+        }
+    }
+}
+
+// ---- registration -------------------------------------------------------------------------
+
+void registerPhysics() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    Registry& r = Registry::global();
+    r.add<BoxCollider2D>("BoxCollider2D");
+    r.add<CircleCollider2D>("CircleCollider2D");
+    r.add<Rigidbody2D>("Rigidbody2D");
+    World::addSystemFactory([] { return std::make_unique<PhysicsSystem>(); });
+}
+
+}  // namespace engine

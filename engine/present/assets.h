@@ -1,0 +1,137 @@
+// Asset catalogues: the sprites and sound clips that scenes name. There are no texture or audio
+// files the engine depends on; a sprite is a name looked up in assets/sprites.json (size, pivot,
+// placeholder colour and shape, optional image file) and a clip is a name with a length from
+// assets/sounds.json. The front end draws and plays from the same catalogues.
+//
+// assets/sprites.json:
+//   { "pixelsPerUnit": 100,
+//     "sprites": { "tissue": { "size": [1.5, 2], "pivot": [0.5, 0.5], "color": "#f4f4f4", "shape": "rect" },
+//                  "button": { "pixels": [240, 90], "color": "#4a90d9", "shape": "roundRect" },
+//                  "bg1":    { "pixels": [1920, 1080], "pixelsPerUnit": 108, "image": "sprites/bg1.png" } } }
+// "size" is in world units; "pixels" is divided by the sprite's (or the file's) pixelsPerUnit.
+// Shapes: "rect", "ellipse", "roundRect", "triangle". "image" is a path under assets/; without it the
+// front end looks for assets/sprites/<name>.png. A name missing from the catalogue still works: it
+// is a 1 x 1 grey rectangle.
+//
+// assets/sounds.json: { "HappySound": 1.2, "RubSound": 0.8 }  (clip name -> length in seconds).
+// A clip missing from it has length 1 s; a scene may also give { "name": "x", "length": 2.5 }.
+// Files are looked up by the front end as assets/sounds/<name>.wav / .ogg / .mp3.
+//
+// The catalogues load once, on first use, from assetsDir(): MG_ASSETS_DIR if set, else
+// $MG_SOURCE_DIR/assets, else "assets" under the working directory. The app may call
+// setAssetsDir first. A missing or unreadable file logs one line and leaves the catalogue empty.
+// Main thread only.
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/core/math.h"
+#include "engine/core/registry.h"
+
+namespace engine {
+
+enum class SpriteShape { Rect, Ellipse, RoundRect, Triangle };
+template <>
+struct EnumNames<SpriteShape> {
+    static constexpr std::pair<SpriteShape, const char*> values[] = {{SpriteShape::Rect, "rect"},
+                                                                     {SpriteShape::Ellipse, "ellipse"},
+                                                                     {SpriteShape::RoundRect, "roundRect"},
+                                                                     {SpriteShape::Triangle, "triangle"}};
+};
+
+struct SpriteInfo {
+    std::string name;
+    Vector2 size{1, 1};  // world units
+    Vector2 pivot{0.5f, 0.5f};
+    float pixelsPerUnit = 100;
+    Color color{0.6f, 0.6f, 0.6f, 1};
+    SpriteShape shape = SpriteShape::Rect;
+    std::string image;  // path under the assets folder, or empty
+    Vector2 pixelSize() const { return size * pixelsPerUnit; }
+};
+
+std::filesystem::path assetsDir();
+// Sets the folder and drops loaded catalogues (they reload from there on next use).
+void setAssetsDir(std::filesystem::path dir);
+
+class SpriteCatalog {
+public:
+    static SpriteCatalog& global();
+    // Replaces the entries with those of the file; throws std::runtime_error on a malformed file.
+    void loadFile(const std::filesystem::path& file);
+    void loadJson(const Json& j, const std::string& where);
+    void add(SpriteInfo info);
+    bool has(std::string_view name) const;
+    // The entry, or the grey 1 x 1 fallback under that name.
+    const SpriteInfo& get(std::string_view name) const;
+    const std::map<std::string, SpriteInfo, std::less<>>& all() const { return sprites_; }
+    void clear() { sprites_.clear(); }
+
+private:
+    std::map<std::string, SpriteInfo, std::less<>> sprites_;
+    mutable SpriteInfo fallback_;
+};
+
+class SoundCatalog {
+public:
+    static SoundCatalog& global();
+    void loadFile(const std::filesystem::path& file);
+    void loadJson(const Json& j, const std::string& where);
+    void add(std::string name, float length) { lengths_[std::move(name)] = length; }
+    bool has(std::string_view name) const;
+    // Length in seconds; 1 for a clip not in the catalogue.
+    float length(std::string_view name) const;
+    void clear() { lengths_.clear(); }
+
+private:
+    std::map<std::string, float, std::less<>> lengths_;
+};
+
+// A sprite by catalogue name; empty means "no sprite" (nothing is drawn).
+// Scene value: "tissue", or "" / null for none.
+class Sprite {
+public:
+    Sprite() = default;
+    Sprite(std::string name) : name_(std::move(name)) {}
+    Sprite(const char* name) : name_(name) {}
+    const std::string& name() const { return name_; }
+    bool empty() const { return name_.empty(); }
+    explicit operator bool() const { return !empty(); }
+    const SpriteInfo& info() const { return SpriteCatalog::global().get(name_); }
+    // Bounds size in world units, and the pivot as a fraction of it.
+    Vector2 size() const { return empty() ? Vector2{} : info().size; }
+    Vector2 pivot() const { return empty() ? Vector2{0.5f, 0.5f} : info().pivot; }
+    // Size in the catalogue's pixels (size * pixelsPerUnit).
+    Vector2 pixelSize() const { return empty() ? Vector2{} : info().pixelSize(); }
+    bool operator==(const Sprite& o) const { return name_ == o.name_; }
+
+private:
+    std::string name_;
+};
+
+// A sound clip: a name and a length in seconds. Scene value: "RubSound" (length from the sound
+// catalogue), { "name": "RubSound", "length": 0.8 }, or "" / null for none.
+struct AudioClip {
+    std::string name;
+    float length = 0;
+    bool empty() const { return name.empty(); }
+    explicit operator bool() const { return !empty(); }
+    // The clip of that name with the catalogue's length.
+    static AudioClip named(std::string name);
+    bool operator==(const AudioClip& o) const = default;
+};
+
+template <>
+struct FieldCodec<Sprite> : DefaultCopy<Sprite> {
+    static void read(const Json& j, Sprite& out, LoadContext&);
+    static Json write(const Sprite& s);
+};
+template <>
+struct FieldCodec<AudioClip> : DefaultCopy<AudioClip> {
+    static void read(const Json& j, AudioClip& out, LoadContext&);
+    static Json write(const AudioClip& c);
+};
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+// The sprite and sound catalogues: the project's own files load, entries are read in world units
+// or pixels, and malformed entries are refused with the place named.
+#include <gtest/gtest.h>
+
+#include "engine/present/assets.h"
+
+namespace {
+
+using engine::Json;
+
+TEST(SpriteCatalog, TheProjectCatalogueLoads) {
+    engine::SpriteCatalog c;
+    ASSERT_NO_THROW(c.loadFile(engine::assetsDir() / "sprites.json"));
+    for (const char* name : {"square", "circle", "button", "panel", "tissue", "diaper", "bottle"}) {
+        ASSERT_TRUE(c.has(name)) << name;
+        EXPECT_GT(c.get(name).size.x, 0) << name;
+    }
+    engine::SoundCatalog s;
+    ASSERT_NO_THROW(s.loadFile(engine::assetsDir() / "sounds.json"));
+}
+
+TEST(SpriteCatalog, EntriesInUnitsOrPixels) {
+    engine::SpriteCatalog c;
+    c.loadJson(Json::parse(R"({ "pixelsPerUnit": 50, "sprites": {
+        "a": { "size": [2, 1], "pivot": [0, 1], "color": "#ff0000", "shape": "ellipse" },
+        "b": { "pixels": [100, 25] },
+        "c": { "pixels": [100, 25], "pixelsPerUnit": 100, "image": "sprites/c.png" } } })"),
+               "test");
+    EXPECT_EQ(c.get("a").size, engine::Vector2(2, 1));
+    EXPECT_EQ(c.get("a").pivot, engine::Vector2(0, 1));
+    EXPECT_EQ(c.get("a").color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(c.get("a").shape, engine::SpriteShape::Ellipse);
+    EXPECT_EQ(c.get("b").size, engine::Vector2(2, 0.5f));
+    EXPECT_EQ(c.get("c").size, engine::Vector2(1, 0.25f));
+    EXPECT_EQ(c.get("c").image, "sprites/c.png");
+    EXPECT_EQ(c.get("c").pixelSize(), engine::Vector2(100, 25));
+    EXPECT_FALSE(c.has("missing"));
+    EXPECT_EQ(c.get("missing").size, engine::Vector2(1, 1));
+    EXPECT_EQ(c.get("missing").name, "missing");
+}
+
+TEST(SpriteCatalog, MalformedEntriesNameTheirPlace) {
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    for (const Case& k : {Case{R"({"sprites": {"a": {"size": 3}}})", "sprite 'a': 'size' must be [x, y]"},
+                          Case{R"({"sprites": {"a": {"colour": "#fff"}}})", "unknown key 'colour'"},
+                          Case{R"({"sprites": {"a": {"shape": "star"}}})", "'shape'"},
+                          Case{R"({"pixelsPerUnit": 0})", "positive"},
+                          Case{R"({"sprite": {}})", "unknown key 'sprite'"}}) {
+        engine::SpriteCatalog c;
+        try {
+            c.loadJson(Json::parse(k.json), "file.json");
+            ADD_FAILURE() << k.json;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(k.message), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("file.json"), std::string::npos) << e.what();
+        }
+    }
+    engine::SoundCatalog s;
+    EXPECT_THROW(s.loadJson(Json::parse(R"({"a": "long"})"), "sounds.json"), std::runtime_error);
+    s.loadJson(Json::parse(R"({"a": 0.5})"), "sounds.json");
+    EXPECT_FLOAT_EQ(s.length("a"), 0.5f);
+    EXPECT_FLOAT_EQ(s.length("b"), 1.0f);
+}
+
+}  // namespace

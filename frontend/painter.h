@@ -1,0 +1,80 @@
+// Drawing of one frame of a World into the renderer's current target (world.screen()'s size):
+// the world pass (sprites, world-space images, lines, particles in sorting order, masks), then the
+// interface pass (root canvases in order), then the ads overlay. Owns the textures it makes: sprite
+// images loaded from assets/, placeholders (the catalogue shape in white, tinted when drawn, with
+// the sprite's name), and rendered texts. Internal to the front end.
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <map>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/present/present.h"
+
+namespace engine::ads {
+class DesktopAds;
+}
+
+namespace frontend {
+
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    void paint(engine::World& world);
+    void paintAds(const engine::ads::DesktopAds& ads, int width, int height);
+    // Where the banner is drawn (logical pixels, y down); empty when hidden.
+    static SDL_Rect bannerRect(int width, int height);
+    // Whether masks are exact (custom blending) or clipped to the masks' bounding box.
+    bool exactMasks() const { return exactMasks_; }
+
+private:
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool placeholder = false;
+    };
+    struct Item;
+    struct View;
+
+    const Tex& spriteTexture(const engine::SpriteInfo& info);
+    const Tex* textTexture(const std::string& text, int px, int wrap);
+    TTF_Font* font(int px);
+    SDL_Texture* layer(SDL_Texture*& tex, int w, int h);
+
+    void drawQuad(const Tex* tex, const SDL_FPoint corners[4], SDL_Color color, bool flipX = false,
+                  bool flipY = false);
+    void drawLabel(const std::string& name, const SDL_FPoint corners[4], SDL_Color tint);
+    void drawItem(const Item& item, const View& view);
+    void drawMaskLayer(const std::vector<engine::SpriteMask*>& masks, const View& view);
+    void paintWorld(engine::World& world, const View& view);
+    void paintCanvas(engine::Canvas& canvas, const View& view);
+    void paintElement(engine::GameObject& obj, const View& view, SDL_Rect* clip);
+    void drawImage(engine::Image& image, const View& view, SDL_Color tint);
+    void drawText(engine::Text& text, const View& view, float alpha);
+    void drawBar(engine::RectTransform& rt, const View& view, float from, float to, bool vertical, float alpha);
+    void fillRect(const SDL_FRect& r, SDL_Color c);
+
+    SDL_Renderer* renderer_;
+    bool exactMasks_ = false;
+    SDL_BlendMode maskInside_ = SDL_BLENDMODE_INVALID;
+    SDL_BlendMode maskOutside_ = SDL_BLENDMODE_INVALID;
+    SDL_BlendMode premultiplied_ = SDL_BLENDMODE_INVALID;
+    SDL_Texture* maskLayer_ = nullptr;
+    SDL_Texture* runLayer_ = nullptr;
+    int layerW_ = 0, layerH_ = 0;
+    std::map<std::string, Tex, std::less<>> sprites_;
+    std::unordered_map<std::string, Tex> texts_;
+    std::map<int, TTF_Font*> fonts_;
+    bool fontMissing_ = false;
+    SDL_Texture* target_ = nullptr;  // the frame being drawn
+};
+
+}  // namespace frontend
