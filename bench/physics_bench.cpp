@@ -111,9 +111,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // ns per iteration; with repetitions, the mean.
         for (const Run& r : runs)
-            if (r.iterations > 0)
-                perStepNs_[r.benchmark_name()] = r.GetAdjustedRealTime();  // ns per iteration
+            if (r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
+                perStepNs_[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

@@ -179,6 +179,27 @@ TEST_F(CoreTest, RefReadsAbsentAfterDestroyAndThrowsOnUse) {
     EXPECT_THROW(*never, MissingReference);
 }
 
+TEST_F(CoreTest, DestroyingAnObjectFromItsOwnDestructionRunsOnDestroyOnce) {
+    // The parent's onDisable destroys its child, which the destruction already holds.
+    struct Breaker : Recorder {
+        void onDisable() override {
+            Recorder::onDisable();
+            if (other) Destroy(&*other);
+        }
+        static void describe(Describer<Breaker>& d) { d.inherit<Recorder>(); }
+    };
+    Registry::global().add<Breaker>("Breaker");
+    Sim sim(scene(Json::array({{{"name", "P"},
+                                {"components", {{{"type", "Breaker"}, {"other", "./C"}}}},
+                                {"children", {{{"name", "C"}, {"components", {{{"type", "Recorder"}}}}}}}}})));
+    events().clear();
+    Destroy(&sim.obj("P"));
+    EXPECT_EQ(std::count(events().begin(), events().end(), "C.destroy"), 1);
+    EXPECT_EQ(std::count(events().begin(), events().end(), "C.disable"), 1);
+    sim.frame();
+    EXPECT_FALSE(sim.exists("C"));
+}
+
 TEST_F(CoreTest, DelayedDestroyWaitsGameTime) {
     Sim sim("First", 1, opts());
     Ref<GameObject> keeper = &sim.obj("Keeper");

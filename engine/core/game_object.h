@@ -107,6 +107,7 @@ private:
     bool persistent_ = false;
     bool loading_ = false;  // built by a scene load that has not finished yet
     bool destroyed_ = false;
+    bool destroying_ = false;  // its destruction has begun (callbacks still running)
 };
 
 template <class T>

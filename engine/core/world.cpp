@@ -226,13 +226,16 @@ void World::destroy(Component* c, float delay) {
 }
 
 void World::destroyNow(GameObject& obj) {
-    if (obj.destroyed_) return;
+    // A callback of this destruction (an exit contact, an onDisable) may destroy an object of the
+    // same subtree again: the first destruction does all the work.
+    if (obj.destroyed_ || obj.destroying_) return;
     std::vector<GameObject*> subtree;
     std::vector<GameObject*> stack{&obj};
     while (!stack.empty()) {
         GameObject* g = stack.back();
         stack.pop_back();
-        if (g->destroyed_) continue;
+        if (g->destroyed_ || g->destroying_) continue;
+        g->destroying_ = true;
         subtree.push_back(g);
         for (auto it = g->transform().children().rbegin(); it != g->transform().children().rend(); ++it)
             stack.push_back(&(*it)->gameObject());

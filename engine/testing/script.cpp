@@ -60,7 +60,7 @@ ScriptRunner ScriptRunner::parseFile(const std::string& file) {
 }
 
 void ScriptRunner::runDue(World& world, double now) {
-    while (next_ < steps_.size() && steps_[next_].time <= now + 1e-9) {
+    while (next_ < steps_.size() && steps_[next_].time <= now + 1e-6) {
         const ScriptStep& s = steps_[next_++];
         guard(file_ + ":" + std::to_string(s.line) + " " + s.verb, [&] { verbs().at(s.verb)(world, s.args); });
     }
