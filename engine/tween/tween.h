@@ -22,7 +22,8 @@
 // (moveTo world and moveTo local are different variants; moveTo and moveBy different kinds), or
 // it is itself dropped when it is identical to that running tween (same kind, variant, target
 // values, time, ease and loop; callbacks, delay and time source are not compared). A replaced or
-// dropped tween ends silently: its value stays where it is and no callback runs. Value tweens take
+// dropped tween ends silently: no callback runs and its value stays where it is (for a replaced
+// punch or shake, see relative kinds below). Value tweens take
 // no part in this rule. Tweens due to start in the same frame start in the order they were
 // created, so of two moves started in one frame the later wins. A paused tween that has started
 // still counts as running: a new tween of its kind replaces it (or is dropped when identical,
@@ -67,8 +68,9 @@
 // (std::function) serve engine code. Every callback runs inside the failure guard.
 //
 // Option tables (scene data, scripts): TweenTable holds string keys, matched without regard to
-// case ("isLocal" and "islocal" name one option; when a key appears twice the later one wins),
-// and converts to the typed options below. An unknown key or a value of the wrong kind throws
+// case ("isLocal" and "islocal" name one option; when a key appears twice the later one wins,
+// which for a JSON object means the later in the JSON library's sorted key order), and converts
+// to the typed options below. An unknown key or a value of the wrong kind throws
 // std::invalid_argument.
 #pragma once
 #include <cstdint>
