@@ -2,9 +2,11 @@
 
 #include <iostream>
 
+#include "shell/register_shell.h"
+
 namespace app {
 
-void registerGames() {}
+void registerGames() { shell::registerShell(); }
 
 std::unique_ptr<AppWindow> openWindow(const Options& o, engine::World&) {
     if (!o.headless) std::cerr << "minigames: no window in this build yet; running headless\n";

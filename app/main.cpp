@@ -11,6 +11,7 @@
 
 #include "app/games.h"
 #include "app/options.h"
+#include "engine/ads/desktop_ads.h"
 #include "engine/core/scene_loader.h"
 #include "engine/engine.h"
 #include "engine/services/application.h"
@@ -37,6 +38,10 @@ int run(const app::Options& o) {
     if (!o.prefs.empty()) engine::Prefs::setCurrent(std::make_unique<engine::Preferences>(o.prefs));
     else if (auto store = engine::Preferences::openDefault()) engine::Prefs::setCurrent(std::move(store));
     engine::Random::seed(o.seed ? *o.seed : static_cast<unsigned>(std::random_device{}()));
+
+    // The desktop stand-in of the ads SDK: loads complete on its worker thread, ads show as
+    // labelled test overlays in the window.
+    engine::ads::setCurrent(std::make_shared<engine::ads::DesktopAds>());
 
     engine::registerEngine();
     app::registerGames();
@@ -78,7 +83,9 @@ int run(const app::Options& o) {
         out << j.dump(2) << "\n";
         if (!out) throw std::runtime_error("cannot write " + o.dump);
     }
-    return engine::Application::quitRequested() ? engine::Application::exitCode() : 0;
+    int status = engine::Application::quitRequested() ? engine::Application::exitCode() : 0;
+    engine::ads::setCurrent(nullptr);  // joins the SDK's worker before the world goes
+    return status;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "engine/core/registry.h"
 #include "engine/engine.h"
 #include "shell/ads_controller.h"
+#include "shell/car_selection.h"
 #include "shell/hand.h"
+#include "shell/main_page.h"
+#include "shell/photo_game.h"
 #include "shell/small_behaviours.h"
 #include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
@@ -21,6 +24,9 @@ void registerShell() {
     registerHand(engine::Registry::global());
     registerSoundRegistries(engine::Registry::global());
     registerAds(engine::Registry::global());
+    registerMainMenu(engine::Registry::global());
+    registerCarSelection(engine::Registry::global());
+    registerPhotoGame(engine::Registry::global());
 }
 
 }  // namespace shell
