@@ -16,17 +16,24 @@ namespace {
 constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr std::size_t kMaxTexts = 512;
 
-Uint8 channel(float v) { return static_cast<Uint8>(std::lround(engine::Mathf::Clamp01(v) * 255.0f)); }
+Uint8 channel(float v) {
+    return static_cast<Uint8>(std::lround(engine::Mathf::Clamp01(v) * 255.0f));
+}
 
-SDL_Color toSdl(engine::Color c, float alpha = 1) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)}; }
+SDL_Color toSdl(engine::Color c, float alpha = 1) {
+    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
 
-engine::Color mul(engine::Color a, engine::Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+engine::Color mul(engine::Color a, engine::Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
 
 bool inside(engine::SpriteShape shape, int x, int y, int w, int h) {
     float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
     float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
     switch (shape) {
-        case engine::SpriteShape::Rect: return true;
+        case engine::SpriteShape::Rect:
+            return true;
         case engine::SpriteShape::Ellipse: {
             float dx = fx * 2 - 1, dy = fy * 2 - 1;
             return dx * dx + dy * dy <= 1;
@@ -34,10 +41,12 @@ bool inside(engine::SpriteShape shape, int x, int y, int w, int h) {
         case engine::SpriteShape::RoundRect: {
             float r = 0.2f * static_cast<float>(std::min(w, h));
             float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            float cx = std::clamp(px, r, static_cast<float>(w) - r), cy = std::clamp(py, r, static_cast<float>(h) - r);
+            float cx = std::clamp(px, r, static_cast<float>(w) - r),
+                  cy = std::clamp(py, r, static_cast<float>(h) - r);
             return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
         }
-        case engine::SpriteShape::Triangle: return std::fabs(fx - 0.5f) <= fy * 0.5f;  // apex at the top
+        case engine::SpriteShape::Triangle:
+            return std::fabs(fx - 0.5f) <= fy * 0.5f;  // apex at the top
     }
     return true;
 }
@@ -90,8 +99,9 @@ struct Painter::Item {
 };
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
-    maskInside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
-                                             SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+    maskInside_ =
+        SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                   SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     maskOutside_ = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                               SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
                                               SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -99,7 +109,8 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
                                                 SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                 SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     if (SDL_RenderTargetSupported(renderer_)) {
-        SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
+        SDL_Texture* probe =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1);
         if (probe) {
             exactMasks_ = SDL_SetTextureBlendMode(probe, maskInside_) == 0 &&
                           SDL_SetTextureBlendMode(probe, maskOutside_) == 0 &&
@@ -126,7 +137,8 @@ const Painter::Tex& Painter::spriteTexture(const engine::SpriteInfo& info) {
     if (it != sprites_.end()) return it->second;
     Tex t;
     std::filesystem::path dir = engine::assetsDir();
-    std::filesystem::path file = info.image.empty() ? dir / "sprites" / (info.name + ".png") : dir / info.image;
+    std::filesystem::path file =
+        info.image.empty() ? dir / "sprites" / (info.name + ".png") : dir / info.image;
     std::error_code ec;
     if (std::filesystem::exists(file, ec)) {
         t.texture = IMG_LoadTexture(renderer_, file.string().c_str());
@@ -142,14 +154,16 @@ const Painter::Tex& Painter::spriteTexture(const engine::SpriteInfo& info) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
         if (s) {
             auto* pixels = static_cast<Uint8*>(s->pixels);
-            int rim = std::max(1, std::min(w, h) / 32);
+            int rim = std::max(1, std::min(w, h) / 64);
             for (int y = 0; y < h; ++y)
                 for (int x = 0; x < w; ++x) {
                     Uint8* p = pixels + y * s->pitch + x * 4;
                     bool in = inside(info.shape, x, y, w, h);
-                    bool edge = in && (!inside(info.shape, x - rim, y, w, h) || !inside(info.shape, x + rim, y, w, h) ||
-                                       !inside(info.shape, x, y - rim, w, h) || !inside(info.shape, x, y + rim, w, h) ||
-                                       x < rim || y < rim || x >= w - rim || y >= h - rim);
+                    bool edge =
+                        in &&
+                        (!inside(info.shape, x - rim, y, w, h) || !inside(info.shape, x + rim, y, w, h) ||
+                         !inside(info.shape, x, y - rim, w, h) || !inside(info.shape, x, y + rim, w, h) ||
+                         x < rim || y < rim || x >= w - rim || y >= h - rim);
                     Uint8 v = edge ? 150 : 255;
                     p[0] = p[1] = p[2] = in ? v : 0;
                     p[3] = in ? 255 : 0;
@@ -174,16 +188,18 @@ TTF_Font* Painter::font(int px) {
     TTF_Font* f = TTF_OpenFont(kFontPath, px);
     if (!f) {
         fontMissing_ = true;
-        std::cerr << "frontend: no font (" << kFontPath << "): " << TTF_GetError() << "; texts are not drawn\n";
+        std::cerr << "frontend: no font (" << kFontPath << "): " << TTF_GetError()
+                  << "; texts are not drawn\n";
         return nullptr;
     }
     fonts_[px] = f;
     return f;
 }
 
-const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrap) {
+const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wrap, int align) {
     if (text.empty()) return nullptr;
-    std::string key = text + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap);
+    std::string key =
+        text + '\x1f' + std::to_string(px) + '\x1f' + std::to_string(wrap) + '\x1f' + std::to_string(align);
     auto it = texts_.find(key);
     if (it != texts_.end()) return it->second.texture ? &it->second : nullptr;
     if (texts_.size() >= kMaxTexts) {
@@ -194,8 +210,12 @@ const Painter::Tex* Painter::textTexture(const std::string& text, int px, int wr
     Tex t;
     if (TTF_Font* f = font(px)) {
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap))
-                                  : TTF_RenderUTF8_Blended(f, text.c_str(), white);
+        TTF_SetFontWrappedAlign(f, align == 1   ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                : TTF_WRAPPED_ALIGN_LEFT);
+        SDL_Surface* s =
+            wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap))
+                     : TTF_RenderUTF8_Blended(f, text.c_str(), white);
         if (s) {
             t.texture = SDL_CreateTextureFromSurface(renderer_, s);
             t.w = s->w;
@@ -228,7 +248,8 @@ SDL_Texture* Painter::layer(SDL_Texture*& tex, int w, int h) {
 void Painter::drawQuad(const Tex* tex, const SDL_FPoint c[4], SDL_Color color, bool flipX, bool flipY) {
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;
     // Corners: bottom-left, top-left, top-right, bottom-right; texture rows run downwards.
-    SDL_Vertex v[4] = {{c[0], color, {u0, v1}}, {c[1], color, {u0, v0}}, {c[2], color, {u1, v0}}, {c[3], color, {u1, v1}}};
+    SDL_Vertex v[4] = {
+        {c[0], color, {u0, v1}}, {c[1], color, {u0, v0}}, {c[2], color, {u1, v0}}, {c[3], color, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, idx, 6);
 }
@@ -289,7 +310,8 @@ void Painter::drawItem(const Item& item, const View& view) {
             engine::Vector3 a = line.worldPosition(i), b = line.worldPosition(i + 1);
             engine::Vector3 d = b - a;
             float len = std::sqrt(d.x * d.x + d.y * d.y);
-            engine::Vector3 n = len > 0 ? engine::Vector3{-d.y / len * half, d.x / len * half, 0} : engine::Vector3{half, 0, 0};
+            engine::Vector3 n = len > 0 ? engine::Vector3{-d.y / len * half, d.x / len * half, 0}
+                                        : engine::Vector3{half, 0, 0};
             SDL_FPoint c[4] = {view.px(a - n), view.px(a + n), view.px(b + n), view.px(b - n)};
             drawQuad(nullptr, c, col);
         }
@@ -297,8 +319,9 @@ void Painter::drawItem(const Item& item, const View& view) {
         const Tex& dot = spriteTexture(engine::SpriteCatalog::global().get("circle"));
         for (int i = 0; i < line.positionCount(); ++i) {
             engine::Vector3 p = line.worldPosition(i);
-            SDL_FPoint c[4] = {view.px(p + engine::Vector3{-half, -half, 0}), view.px(p + engine::Vector3{-half, half, 0}),
-                               view.px(p + engine::Vector3{half, half, 0}), view.px(p + engine::Vector3{half, -half, 0})};
+            SDL_FPoint c[4] = {
+                view.px(p + engine::Vector3{-half, -half, 0}), view.px(p + engine::Vector3{-half, half, 0}),
+                view.px(p + engine::Vector3{half, half, 0}), view.px(p + engine::Vector3{half, -half, 0})};
             drawQuad(&dot, c, col);
         }
     } else {
@@ -316,17 +339,21 @@ void Painter::drawItem(const Item& item, const View& view) {
             hsh ^= hsh >> 13;
             hsh *= 3266489917u;
             hsh ^= hsh >> 16;
-            float r1 = static_cast<float>(hsh & 0xffff) / 65535.0f, r2 = static_cast<float>(hsh >> 16) / 65535.0f;
+            float r1 = static_cast<float>(hsh & 0xffff) / 65535.0f,
+                  r2 = static_cast<float>(hsh >> 16) / 65535.0f;
             float emitted = period * static_cast<float>(i) / kCount;
             float age = t - emitted;
             if (age < 0) continue;
-            if (ps.looping) age = std::fmod(age, life);
-            else if (age >= life || emitted > ps.duration) continue;
+            if (ps.looping)
+                age = std::fmod(age, life);
+            else if (age >= life || emitted > ps.duration)
+                continue;
             float angle = r1 * 2 * engine::Mathf::PI, speed = ps.startSpeed * (0.4f + 0.6f * r2);
             engine::Vector3 p = origin + engine::Vector3{std::cos(angle), std::sin(angle), 0} * (speed * age);
             float half = ps.startSize * 0.5f;
-            SDL_FPoint c[4] = {view.px(p + engine::Vector3{-half, -half, 0}), view.px(p + engine::Vector3{-half, half, 0}),
-                               view.px(p + engine::Vector3{half, half, 0}), view.px(p + engine::Vector3{half, -half, 0})};
+            SDL_FPoint c[4] = {
+                view.px(p + engine::Vector3{-half, -half, 0}), view.px(p + engine::Vector3{-half, half, 0}),
+                view.px(p + engine::Vector3{half, half, 0}), view.px(p + engine::Vector3{half, -half, 0})};
             drawQuad(&dot, c, toSdl(ps.startColor, 1 - age / life));
         }
     }
@@ -362,11 +389,13 @@ void Painter::paintWorld(engine::World& world, const View& view) {
             float z = g->transform().position().z;
             if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c)) {
                 if (sr->enabled() && !sr->sprite.empty()) {
-                    items.push_back({Item::Kind::Sprite, sr, sr->sortingOrder, z, index, sr->maskInteraction});
+                    items.push_back(
+                        {Item::Kind::Sprite, sr, sr->sortingOrder, z, index, sr->maskInteraction});
                     anyMasked = anyMasked || sr->maskInteraction != engine::SpriteMaskInteraction::None;
                 }
             } else if (auto* img = dynamic_cast<engine::Image*>(c)) {
-                if (img->enabled() && !engine::Canvas::rootOf(*g)) items.push_back({Item::Kind::Image, img, 0, z, index});
+                if (img->enabled() && !engine::Canvas::rootOf(*g))
+                    items.push_back({Item::Kind::Image, img, 0, z, index});
             } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
                 if (line->enabled() && line->positionCount() > 0)
                     items.push_back({Item::Kind::Line, line, line->sortingOrder, z, index});
@@ -383,7 +412,8 @@ void Painter::paintWorld(engine::World& world, const View& view) {
         return a.index < b.index;
     });
 
-    bool layered = anyMasked && exactMasks_ && layer(maskLayer_, view.w, view.h) && layer(runLayer_, view.w, view.h);
+    bool layered =
+        anyMasked && exactMasks_ && layer(maskLayer_, view.w, view.h) && layer(runLayer_, view.w, view.h);
     SDL_Rect maskBox{0, 0, 0, 0};
     if (layered) {
         drawMaskLayer(masks, view);
@@ -396,8 +426,10 @@ void Painter::paintWorld(engine::World& world, const View& view) {
             for (auto& p : w) {
                 SDL_FPoint q = view.px(p);
                 SDL_Rect pt{static_cast<int>(std::floor(q.x)), static_cast<int>(std::floor(q.y)), 1, 1};
-                if (first) maskBox = pt;
-                else SDL_UnionRect(&maskBox, &pt, &maskBox);
+                if (first)
+                    maskBox = pt;
+                else
+                    SDL_UnionRect(&maskBox, &pt, &maskBox);
                 first = false;
             }
         }
@@ -416,8 +448,9 @@ void Painter::paintWorld(engine::World& world, const View& view) {
             SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
             SDL_RenderClear(renderer_);
             for (; i < end; ++i) drawItem(items[i], view);
-            SDL_SetTextureBlendMode(maskLayer_,
-                                    mode == engine::SpriteMaskInteraction::VisibleInsideMask ? maskInside_ : maskOutside_);
+            SDL_SetTextureBlendMode(maskLayer_, mode == engine::SpriteMaskInteraction::VisibleInsideMask
+                                                    ? maskInside_
+                                                    : maskOutside_);
             SDL_RenderCopy(renderer_, maskLayer_, nullptr, nullptr);
             SDL_SetTextureBlendMode(maskLayer_, SDL_BLENDMODE_BLEND);
             SDL_SetRenderTarget(renderer_, target_);
@@ -464,7 +497,8 @@ void Painter::drawImage(engine::Image& image, const View& view, SDL_Color tint) 
     std::vector<SDL_Vertex> verts;
     std::vector<int> idx;
     auto vert = [&](float u, float v) { verts.push_back({at(u, v), sc, {u, 1 - v}}); };
-    if (image.fillMethod == engine::FillMethod::Horizontal || image.fillMethod == engine::FillMethod::Vertical) {
+    if (image.fillMethod == engine::FillMethod::Horizontal ||
+        image.fillMethod == engine::FillMethod::Vertical) {
         float lo = image.fillOrigin == 1 ? 1 - f : 0, hi = image.fillOrigin == 1 ? 1 : f;
         if (image.fillMethod == engine::FillMethod::Horizontal) {
             vert(lo, 0), vert(lo, 1), vert(hi, 1), vert(hi, 0);
@@ -487,8 +521,8 @@ void Painter::drawImage(engine::Image& image, const View& view, SDL_Color tint) 
             if (s > 0) idx.insert(idx.end(), {0, s, s + 1});
         }
     }
-    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()), idx.data(),
-                       static_cast<int>(idx.size()));
+    SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, verts.data(), static_cast<int>(verts.size()),
+                       idx.data(), static_cast<int>(idx.size()));
 }
 
 void Painter::drawText(engine::Text& text, const View& view, float alpha) {
@@ -501,9 +535,9 @@ void Painter::drawText(engine::Text& text, const View& view, float alpha) {
     float pxPerUnit = r.width > 0 ? (x1 - x0) / r.width : 1;
     int px = static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pxPerUnit));
     if (px < 4) return;
-    const Tex* tex = textTexture(text.text, px, std::max(1, static_cast<int>(x1 - x0)));
-    if (!tex) return;
     int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+    const Tex* tex = textTexture(text.text, px, std::max(1, static_cast<int>(x1 - x0)), col);
+    if (!tex) return;
     float w = static_cast<float>(tex->w), h = static_cast<float>(tex->h);
     float x = col == 0 ? x0 : col == 1 ? (x0 + x1 - w) / 2 : x1 - w;
     float y = row == 0 ? y0 : row == 1 ? (y0 + y1 - h) / 2 : y1 - h;
@@ -514,13 +548,16 @@ void Painter::drawText(engine::Text& text, const View& view, float alpha) {
     SDL_RenderCopyF(renderer_, tex->texture, nullptr, &dst);
 }
 
-void Painter::drawBar(engine::RectTransform& rt, const View& view, float from, float to, bool vertical, float alpha) {
+void Painter::drawBar(engine::RectTransform& rt, const View& view, float from, float to, bool vertical,
+                      float alpha) {
     engine::Vector3 w[4];
     rt.worldCorners(w);
     SDL_FPoint c[4];
     for (int i = 0; i < 4; ++i) c[i] = view.px(w[i]);
     drawQuad(nullptr, c, toSdl({0.85f, 0.85f, 0.85f, 1}, alpha));
-    auto lerp = [](SDL_FPoint p, SDL_FPoint q, float k) { return SDL_FPoint{p.x + (q.x - p.x) * k, p.y + (q.y - p.y) * k}; };
+    auto lerp = [](SDL_FPoint p, SDL_FPoint q, float k) {
+        return SDL_FPoint{p.x + (q.x - p.x) * k, p.y + (q.y - p.y) * k};
+    };
     SDL_FPoint part[4];
     if (vertical) {
         part[0] = lerp(c[0], c[1], from), part[1] = lerp(c[0], c[1], to), part[2] = lerp(c[3], c[2], to),
@@ -554,8 +591,8 @@ void Painter::paintElement(engine::GameObject& obj, const View& view, SDL_Rect* 
             SDL_FPoint q = view.px(p);
             x0 = std::min(x0, q.x), x1 = std::max(x1, q.x), y0 = std::min(y0, q.y), y1 = std::max(y1, q.y);
         }
-        own = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)), static_cast<int>(std::ceil(x1 - x0)),
-               static_cast<int>(std::ceil(y1 - y0))};
+        own = {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+               static_cast<int>(std::ceil(x1 - x0)), static_cast<int>(std::ceil(y1 - y0))};
         if (clip && !SDL_IntersectRect(clip, &own, &own)) own = {0, 0, 0, 0};
         active = &own;
         SDL_RenderSetClipRect(renderer_, active->w > 0 ? active : nullptr);
@@ -576,13 +613,15 @@ void Painter::paintElement(engine::GameObject& obj, const View& view, SDL_Rect* 
         if (auto* img = dynamic_cast<engine::Image*>(c)) {
             if (!img->enabled()) continue;
             SDL_Color tint{255, 255, 255, 255};
-            if (auto* b = obj.getComponent<engine::Button>(); b && !b->isInteractable()) tint = {200, 200, 200, 128};
+            if (auto* b = obj.getComponent<engine::Button>(); b && !b->isInteractable())
+                tint = {200, 200, 200, 128};
             drawImage(*img, view, tint);
         } else if (auto* tx = dynamic_cast<engine::Text*>(c)) {
             if (tx->enabled()) drawText(*tx, view, alpha());
         } else if (auto* sl = dynamic_cast<engine::Slider*>(c)) {
             auto* rt = obj.getComponent<engine::RectTransform>();
-            if (sl->enabled() && rt && !sl->fillRect) drawBar(*rt, view, 0, sl->normalizedValue(), false, alpha());
+            if (sl->enabled() && rt && !sl->fillRect)
+                drawBar(*rt, view, 0, sl->normalizedValue(), false, alpha());
         } else if (auto* sb = dynamic_cast<engine::Scrollbar*>(c)) {
             auto* rt = obj.getComponent<engine::RectTransform>();
             if (sb->enabled() && rt && !sb->handleRect) {
@@ -636,30 +675,37 @@ void Painter::paint(engine::World& world) {
                 break;
             }
     }
-    std::stable_sort(roots.begin(), roots.end(),
-                     [](const Root& a, const Root& b) { return a.canvas->sortingOrder < b.canvas->sortingOrder; });
+    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
+        return a.canvas->sortingOrder < b.canvas->sortingOrder;
+    });
     for (const Root& r : roots) paintCanvas(*r.canvas, view);
 }
 
 // ---- ads overlay
 
-SDL_Rect Painter::bannerRect(int width, int height) { return {0, height - 60, width, 60}; }
+// The stand-in's banners are anchored at the top of the screen.
+SDL_Rect Painter::bannerRect(int width, int) {
+    return {0, 0, width, 60};
+}
 
 void Painter::paintAds(const engine::ads::DesktopAds& ads, int width, int height) {
     auto label = [&](const std::string& s, int px, float cy) {
         if (const Tex* t = textTexture(s, px, 0)) {
             SDL_SetTextureColorMod(t->texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(t->texture, 255);
-            SDL_FRect dst{(static_cast<float>(width) - static_cast<float>(t->w)) / 2, cy - static_cast<float>(t->h) / 2,
-                          static_cast<float>(t->w), static_cast<float>(t->h)};
+            SDL_FRect dst{(static_cast<float>(width) - static_cast<float>(t->w)) / 2,
+                          cy - static_cast<float>(t->h) / 2, static_cast<float>(t->w),
+                          static_cast<float>(t->h)};
             SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
         }
     };
     if (ads.bannerVisible()) {
         SDL_Rect r = bannerRect(width, height);
-        fillRect({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w), static_cast<float>(r.h)},
+        fillRect({static_cast<float>(r.x), static_cast<float>(r.y), static_cast<float>(r.w),
+                  static_cast<float>(r.h)},
                  {40, 40, 48, 235});
-        label(std::string(engine::ads::DesktopAds::bannerLabel()), 22, static_cast<float>(r.y) + static_cast<float>(r.h) / 2);
+        label(std::string(engine::ads::DesktopAds::bannerLabel()), 22,
+              static_cast<float>(r.y) + static_cast<float>(r.h) / 2);
     }
     if (auto full = ads.fullScreen()) {
         fillRect({0, 0, static_cast<float>(width), static_cast<float>(height)}, {10, 10, 20, 225});

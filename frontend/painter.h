@@ -45,7 +45,8 @@ private:
     struct View;
 
     const Tex& spriteTexture(const engine::SpriteInfo& info);
-    const Tex* textTexture(const std::string& text, int px, int wrap);
+    // Wrapped lines are aligned by `align` (0 left, 1 centre, 2 right).
+    const Tex* textTexture(const std::string& text, int px, int wrap, int align = 0);
     TTF_Font* font(int px);
     SDL_Texture* layer(SDL_Texture*& tex, int w, int h);
 
@@ -59,7 +60,8 @@ private:
     void paintElement(engine::GameObject& obj, const View& view, SDL_Rect* clip);
     void drawImage(engine::Image& image, const View& view, SDL_Color tint);
     void drawText(engine::Text& text, const View& view, float alpha);
-    void drawBar(engine::RectTransform& rt, const View& view, float from, float to, bool vertical, float alpha);
+    void drawBar(engine::RectTransform& rt, const View& view, float from, float to, bool vertical,
+                 float alpha);
     void fillRect(const SDL_FRect& r, SDL_Color c);
 
     SDL_Renderer* renderer_;

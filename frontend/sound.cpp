@@ -68,8 +68,10 @@ void Sound::sync(engine::World& world) {
             p.playCount = s->playCount();
             p.chunk = chunk(s->clip.name);
             p.channel = p.chunk ? Mix_PlayChannel(-1, p.chunk, s->loop ? -1 : 0) : -1;
-            if (p.channel < 0) p.chunk = nullptr;
-            else Mix_Volume(p.channel, volume);
+            if (p.channel < 0)
+                p.chunk = nullptr;
+            else
+                Mix_Volume(p.channel, volume);
         }
     }
     for (auto it = playing_.begin(); it != playing_.end();) {
@@ -77,7 +79,8 @@ void Sound::sync(engine::World& world) {
             ++it;
             continue;
         }
-        if (it->second.chunk && Mix_Playing(it->second.channel) && Mix_GetChunk(it->second.channel) == it->second.chunk)
+        if (it->second.chunk && Mix_Playing(it->second.channel) &&
+            Mix_GetChunk(it->second.channel) == it->second.chunk)
             Mix_HaltChannel(it->second.channel);
         it = playing_.erase(it);
     }

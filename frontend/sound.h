@@ -4,6 +4,7 @@
 // assets/sounds/ named after the clip (.wav, .ogg or .mp3); a clip without a file is silent.
 // Without an audio device this does nothing. Internal to the front end.
 #pragma once
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <cstdint>

@@ -20,9 +20,12 @@ void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     if (j.is_number()) {
         // A single number: the flag for "active", the z angle for "rotation", a uniform scale.
         float v = j.get<float>();
-        if (p == AnimatedProperty::Rotation) k.value = {0, 0, v, 0};
-        else if (p == AnimatedProperty::Scale) k.value = {v, v, v, 0};
-        else k.value[0] = v;
+        if (p == AnimatedProperty::Rotation)
+            k.value = {0, 0, v, 0};
+        else if (p == AnimatedProperty::Scale)
+            k.value = {v, v, v, 0};
+        else
+            k.value[0] = v;
         return;
     }
     if (p == AnimatedProperty::Color) {
@@ -75,14 +78,23 @@ void applyTrack(const AnimationTrack& tr, GameObject& owner, float t) {
     std::array<float, 4> v = valueAt(tr, t);
     Transform& x = target->transform();
     switch (tr.property) {
-        case AnimatedProperty::Position: x.setLocalPosition({v[0], v[1], v[2]}); break;
-        case AnimatedProperty::Rotation: x.setLocalEulerAngles({v[0], v[1], v[2]}); break;
-        case AnimatedProperty::Scale: x.setLocalScale({v[0], v[1], v[2]}); break;
+        case AnimatedProperty::Position:
+            x.setLocalPosition({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Rotation:
+            x.setLocalEulerAngles({v[0], v[1], v[2]});
+            break;
+        case AnimatedProperty::Scale:
+            x.setLocalScale({v[0], v[1], v[2]});
+            break;
         case AnimatedProperty::Color: {
             Color c{v[0], v[1], v[2], v[3]};
-            if (auto* s = target->getComponent<SpriteRenderer>()) s->color = c;
-            else if (auto* i = target->getComponent<Image>()) i->color = c;
-            else if (auto* tx = target->getComponent<Text>()) tx->color = c;
+            if (auto* s = target->getComponent<SpriteRenderer>())
+                s->color = c;
+            else if (auto* i = target->getComponent<Image>())
+                i->color = c;
+            else if (auto* tx = target->getComponent<Text>())
+                tx->color = c;
             break;
         }
         case AnimatedProperty::Active: {
@@ -97,13 +109,15 @@ double sampleTime(const AnimationClip& clip, double time) {
     double len = clip.length;
     if (len <= 0) return 0;
     switch (clip.wrapMode) {
-        case WrapMode::Loop: return std::fmod(time, len);
+        case WrapMode::Loop:
+            return std::fmod(time, len);
         case WrapMode::PingPong: {
             double m = std::fmod(time, 2 * len);
             return m <= len ? m : 2 * len - m;
         }
         case WrapMode::Once:
-        case WrapMode::ClampForever: return std::min(time, len);
+        case WrapMode::ClampForever:
+            return std::min(time, len);
     }
     return time;
 }
@@ -135,7 +149,8 @@ std::vector<DueEvent> dueEvents(const AnimationClip& clip, double from, double t
             if (inWindow(t)) due.push_back({t, i});
         }
     }
-    std::stable_sort(due.begin(), due.end(), [](const DueEvent& a, const DueEvent& b) { return a.at < b.at; });
+    std::stable_sort(due.begin(), due.end(),
+                     [](const DueEvent& a, const DueEvent& b) { return a.at < b.at; });
     return due;
 }
 
@@ -147,14 +162,18 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
     if (!j.is_object()) throwExpected("a clip {\"name\", \"length\", ...}", j);
     AnimationClip c;
     for (auto& [k, v] : j.items()) {
-        if (k == "name") FieldCodec<std::string>::read(v, c.name, ctx);
+        if (k == "name")
+            FieldCodec<std::string>::read(v, c.name, ctx);
         else if (k == "length") {
             FieldCodec<float>::read(v, c.length, ctx);
             if (c.length < 0) throwExpected("a length of 0 or more", v);
-        } else if (k == "wrapMode") FieldCodec<WrapMode>::read(v, c.wrapMode, ctx);
-        else if (k == "speed") FieldCodec<float>::read(v, c.speed, ctx);
+        } else if (k == "wrapMode")
+            FieldCodec<WrapMode>::read(v, c.wrapMode, ctx);
+        else if (k == "speed")
+            FieldCodec<float>::read(v, c.speed, ctx);
         else if (k != "tracks" && k != "events")
-            throw FieldError("unknown key '" + k + "' in a clip (expected name, length, wrapMode, speed, tracks, events)");
+            throw FieldError("unknown key '" + k +
+                             "' in a clip (expected name, length, wrapMode, speed, tracks, events)");
     }
     if (c.name.empty()) throw FieldError("a clip needs a \"name\"");
     if (j.contains("tracks")) {
@@ -164,9 +183,12 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
             if (!t.is_object()) throwExpected("a track {\"path\", \"property\", \"keys\"}", t);
             AnimationTrack tr;
             for (auto& [k, v] : t.items()) {
-                if (k == "path") FieldCodec<std::string>::read(v, tr.path, ctx);
-                else if (k == "property") FieldCodec<AnimatedProperty>::read(v, tr.property, ctx);
-                else if (k != "keys") throw FieldError("unknown key '" + k + "' in a track (expected path, property, keys)");
+                if (k == "path")
+                    FieldCodec<std::string>::read(v, tr.path, ctx);
+                else if (k == "property")
+                    FieldCodec<AnimatedProperty>::read(v, tr.property, ctx);
+                else if (k != "keys")
+                    throw FieldError("unknown key '" + k + "' in a track (expected path, property, keys)");
             }
             if (!t.contains("property")) throw FieldError("a track needs a \"property\"");
             if (t.contains("keys")) {
@@ -177,7 +199,8 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
                         throwExpected("a key {\"time\", \"value\"}", kj);
                     Keyframe key;
                     for (auto& [kk, kv] : kj.items())
-                        if (kk != "time" && kk != "value") throw FieldError("unknown key '" + kk + "' in a keyframe");
+                        if (kk != "time" && kk != "value")
+                            throw FieldError("unknown key '" + kk + "' in a keyframe");
                     FieldCodec<float>::read(kj["time"], key.time, ctx);
                     readValue(kj["value"], key, tr.property);
                     tr.keys.push_back(key);
@@ -195,12 +218,17 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
         out.events.resize(es.size());  // sized first: deferred argument reads point at their element
         for (std::size_t i = 0; i < es.size(); ++i) {
             const Json& e = es[i];
-            if (!e.is_object() || !e.contains("function")) throwExpected("an event {\"time\", \"function\", \"arg\"}", e);
+            if (!e.is_object() || !e.contains("function"))
+                throwExpected("an event {\"time\", \"function\", \"arg\"}", e);
             for (auto& [k, v] : e.items()) {
-                if (k == "time") FieldCodec<float>::read(v, out.events[i].time, ctx);
-                else if (k == "function") FieldCodec<std::string>::read(v, out.events[i].function, ctx);
-                else if (k == "arg") FieldCodec<Arg>::read(v, out.events[i].arg, ctx);
-                else throw FieldError("unknown key '" + k + "' in an event (expected time, function, arg)");
+                if (k == "time")
+                    FieldCodec<float>::read(v, out.events[i].time, ctx);
+                else if (k == "function")
+                    FieldCodec<std::string>::read(v, out.events[i].function, ctx);
+                else if (k == "arg")
+                    FieldCodec<Arg>::read(v, out.events[i].arg, ctx);
+                else
+                    throw FieldError("unknown key '" + k + "' in an event (expected time, function, arg)");
             }
         }
     }
@@ -220,7 +248,9 @@ Json FieldCodec<AnimationClip>::write(const AnimationClip& c) {
                              : Json::array({k.value[0], k.value[1], k.value[2]});
                 keys.push_back({{"time", k.time}, {"value", v}});
             }
-            ts.push_back({{"path", tr.path}, {"property", FieldCodec<AnimatedProperty>::write(tr.property)}, {"keys", keys}});
+            ts.push_back({{"path", tr.path},
+                          {"property", FieldCodec<AnimatedProperty>::write(tr.property)},
+                          {"keys", keys}});
         }
         j["tracks"] = ts;
     }
@@ -236,8 +266,9 @@ Json FieldCodec<AnimationClip>::write(const AnimationClip& c) {
     return j;
 }
 
-void FieldCodec<std::map<std::string, bool, std::less<>>>::read(const Json& j, std::map<std::string, bool, std::less<>>& out,
-                                                                 LoadContext&) {
+void FieldCodec<std::map<std::string, bool, std::less<>>>::read(const Json& j,
+                                                                std::map<std::string, bool, std::less<>>& out,
+                                                                LoadContext&) {
     if (!j.is_object()) throwExpected("an object of bool parameters {\"name\": false}", j);
     out.clear();
     for (auto& [k, v] : j.items()) {
@@ -245,7 +276,8 @@ void FieldCodec<std::map<std::string, bool, std::less<>>>::read(const Json& j, s
         out[k] = v.get<bool>();
     }
 }
-Json FieldCodec<std::map<std::string, bool, std::less<>>>::write(const std::map<std::string, bool, std::less<>>& m) {
+Json FieldCodec<std::map<std::string, bool, std::less<>>>::write(
+    const std::map<std::string, bool, std::less<>>& m) {
     Json j = Json::object();
     for (auto& [k, v] : m) j[k] = v;
     return j;
@@ -337,11 +369,17 @@ bool Animation::play(const std::string& name) {
     return true;
 }
 
-void Animation::stop() { player_.stop(); }
+void Animation::stop() {
+    player_.stop();
+}
 
-bool Animation::isPlaying() const { return player_.playing(); }
+bool Animation::isPlaying() const {
+    return player_.playing();
+}
 
-bool Animation::isPlaying(const std::string& name) const { return player_.playing() && player_.clipName() == name; }
+bool Animation::isPlaying(const std::string& name) const {
+    return player_.playing() && player_.clipName() == name;
+}
 
 void Animation::advance(float dt) {
     const AnimationClip* c = getClip(player_.clipName());
@@ -353,7 +391,8 @@ void Animation::advance(float dt) {
 }
 
 void Animation::onEnable() {
-    if (playAutomatically && !clip.empty()) play();
+    if (playAutomatically && !clip.empty())
+        play();
     else if (player_.playing())
         if (auto* s = PresentSystem::of(*this)) s->enrol(*this);
 }
@@ -380,15 +419,19 @@ const AnimationClip* Animator::getState(const std::string& name) const {
     return nullptr;
 }
 
-bool Animator::hasState(const std::string& name) const { return getState(name) != nullptr; }
+bool Animator::hasState(const std::string& name) const {
+    return getState(name) != nullptr;
+}
 
 void Animator::play(const std::string& state, int layer, float normalizedTime) {
     if (layer != 0) {
-        log("Animator.Play: layer " + std::to_string(layer) + " does not exist on " + gameObject().name + ".");
+        log("Animator.Play: layer " + std::to_string(layer) + " does not exist on " + gameObject().name +
+            ".");
         return;
     }
     if (!isActiveAndEnabled()) {
-        log("Animator is not playing: " + gameObject().name + " is disabled or inactive (state " + state + ").");
+        log("Animator is not playing: " + gameObject().name + " is disabled or inactive (state " + state +
+            ").");
         return;
     }
     const AnimationClip* s = getState(state);
@@ -424,7 +467,8 @@ void Animator::advance(float dt) {
 }
 
 void Animator::onEnable() {
-    const AnimationClip* s = defaultState.empty() ? (states.empty() ? nullptr : &states.front()) : getState(defaultState);
+    const AnimationClip* s =
+        defaultState.empty() ? (states.empty() ? nullptr : &states.front()) : getState(defaultState);
     if (!s) return;
     player_.start(*s, 0, gameObject().world().time().frameCount);
     if (auto* sys = PresentSystem::of(*this)) sys->enrol(*this);

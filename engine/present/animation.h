@@ -42,11 +42,12 @@ struct EnumNames<WrapMode> {
 enum class AnimatedProperty { Position, Rotation, Scale, Color, Active };
 template <>
 struct EnumNames<AnimatedProperty> {
-    static constexpr std::pair<AnimatedProperty, const char*> values[] = {{AnimatedProperty::Position, "position"},
-                                                                          {AnimatedProperty::Rotation, "rotation"},
-                                                                          {AnimatedProperty::Scale, "scale"},
-                                                                          {AnimatedProperty::Color, "color"},
-                                                                          {AnimatedProperty::Active, "active"}};
+    static constexpr std::pair<AnimatedProperty, const char*> values[] = {
+        {AnimatedProperty::Position, "position"},
+        {AnimatedProperty::Rotation, "rotation"},
+        {AnimatedProperty::Scale, "scale"},
+        {AnimatedProperty::Color, "color"},
+        {AnimatedProperty::Active, "active"}};
 };
 
 struct Keyframe {
@@ -179,7 +180,8 @@ private:
 };
 
 template <>
-struct FieldCodec<std::map<std::string, bool, std::less<>>> : DefaultCopy<std::map<std::string, bool, std::less<>>> {
+struct FieldCodec<std::map<std::string, bool, std::less<>>>
+    : DefaultCopy<std::map<std::string, bool, std::less<>>> {
     static void read(const Json& j, std::map<std::string, bool, std::less<>>& out, LoadContext& ctx);
     static Json write(const std::map<std::string, bool, std::less<>>& m);
 };

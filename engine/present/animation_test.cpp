@@ -13,7 +13,9 @@ using engine::testing::Sim;
 // Receives animation events and logs "<method> <arg> @<frame>".
 struct EventProbe : engine::Behaviour {
     void Hit() { engine::log("Hit @" + std::to_string(engine::Time::frameCount())); }
-    void Note(int v) { engine::log("Note " + std::to_string(v) + " @" + std::to_string(engine::Time::frameCount())); }
+    void Note(int v) {
+        engine::log("Note " + std::to_string(v) + " @" + std::to_string(engine::Time::frameCount()));
+    }
     void StopClip() {
         engine::log("StopClip @" + std::to_string(engine::Time::frameCount()));
         getComponent<engine::Animation>()->stop();
@@ -39,15 +41,17 @@ std::vector<int> framesOf(const engine::LogCapture& log, const std::string& pref
 }
 
 Json animated(Json component, Json children = Json::array()) {
-    return Json{{"name", "Fixture"},
-                {"objects",
-                 Json::array({Json{{"name", "Actor"},
-                                   {"components", Json::array({component, Json{{"type", "EventProbe"}}})},
-                                   {"children", children}}})}};
+    return Json{
+        {"name", "Fixture"},
+        {"objects", Json::array({Json{{"name", "Actor"},
+                                      {"components", Json::array({component, Json{{"type", "EventProbe"}}})},
+                                      {"children", children}}})}};
 }
 
-Json clip(const std::string& name, float length, const std::string& wrap, Json events, Json tracks = Json::array()) {
-    return Json{{"name", name}, {"length", length}, {"wrapMode", wrap}, {"events", events}, {"tracks", tracks}};
+Json clip(const std::string& name, float length, const std::string& wrap, Json events,
+          Json tracks = Json::array()) {
+    return Json{
+        {"name", name}, {"length", length}, {"wrapMode", wrap}, {"events", events}, {"tracks", tracks}};
 }
 
 struct EventCase {
@@ -66,7 +70,9 @@ TEST_P(ClipEvents, FireInTheFrameTheirTimeIsReached) {
     registerAll();
     const EventCase& c = GetParam();
     Json events = Json::array({Json{{"time", c.eventTime}, {"function", "Hit"}}});
-    Sim sim(animated(Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", c.length, c.wrap, events)})}}));
+    Sim sim(animated(Json{{"type", "Animation"},
+                          {"clip", "a"},
+                          {"clips", Json::array({clip("a", c.length, c.wrap, events)})}}));
     sim.fixedSteps(c.frames);
     EXPECT_EQ(framesOf(sim.log(), "Hit"), c.expected);
 }
@@ -87,16 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Animation, EventArgumentsReachTheObjectsComponents) {
     registerAll();
     Json events = Json::array({Json{{"time", 0.04}, {"function", "Note"}, {"arg", 7}}});
-    Sim sim(animated(Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 1, "once", events)})}}));
+    Sim sim(animated(
+        Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 1, "once", events)})}}));
     sim.fixedSteps(3);
     EXPECT_EQ(framesOf(sim.log(), "Note 7"), std::vector<int>{2});
 }
 
 TEST(Animation, AnEventThatStopsTheClipEndsTheFramesList) {
     registerAll();
-    Json events = Json::array({Json{{"time", 0.02}, {"function", "StopClip"}}, Json{{"time", 0.02}, {"function", "Hit"}},
-                               Json{{"time", 0.1}, {"function", "Hit"}}});
-    Sim sim(animated(Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 1, "once", events)})}}));
+    Json events =
+        Json::array({Json{{"time", 0.02}, {"function", "StopClip"}},
+                     Json{{"time", 0.02}, {"function", "Hit"}}, Json{{"time", 0.1}, {"function", "Hit"}}});
+    Sim sim(animated(
+        Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 1, "once", events)})}}));
     sim.fixedSteps(10);
     EXPECT_EQ(framesOf(sim.log(), "StopClip"), std::vector<int>{1});
     EXPECT_TRUE(framesOf(sim.log(), "Hit").empty());
@@ -105,10 +114,12 @@ TEST(Animation, AnEventThatStopsTheClipEndsTheFramesList) {
 
 TEST(Animation, PlayByNameStartsFromTheFrameAfterTheCall) {
     registerAll();
-    Json events = Json::array({Json{{"time", 0.0}, {"function", "Hit"}}, Json{{"time", 0.04}, {"function", "Note"}, {"arg", 1}}});
+    Json events = Json::array(
+        {Json{{"time", 0.0}, {"function", "Hit"}}, Json{{"time", 0.04}, {"function", "Note"}, {"arg", 1}}});
     Sim sim(animated(Json{{"type", "Animation"},
                           {"playAutomatically", false},
-                          {"clips", Json::array({clip("idle", 1, "loop", Json::array()), clip("wave", 0.1f, "once", events)})}}));
+                          {"clips", Json::array({clip("idle", 1, "loop", Json::array()),
+                                                 clip("wave", 0.1f, "once", events)})}}));
     auto& anim = sim.get<engine::Animation>("Actor");
     EXPECT_FALSE(anim.isPlaying());
     sim.fixedSteps(3);
@@ -129,16 +140,26 @@ TEST(Animation, PlayByNameStartsFromTheFrameAfterTheCall) {
 TEST(Animation, KeyframesAreSampledAndTheEndPoseStays) {
     registerAll();
     Json tracks = Json::array(
-        {Json{{"path", ""}, {"property", "position"},
-              {"keys", Json::array({Json{{"time", 0}, {"value", {0, 0, 0}}}, Json{{"time", 0.2}, {"value", {2, 4, 0}}}})}},
-         Json{{"path", "Arm"}, {"property", "rotation"},
+        {Json{{"path", ""},
+              {"property", "position"},
+              {"keys", Json::array({Json{{"time", 0}, {"value", {0, 0, 0}}},
+                                    Json{{"time", 0.2}, {"value", {2, 4, 0}}}})}},
+         Json{{"path", "Arm"},
+              {"property", "rotation"},
               {"keys", Json::array({Json{{"time", 0}, {"value", 0}}, Json{{"time", 0.2}, {"value", 90}}})}},
-         Json{{"path", "Arm"}, {"property", "color"},
-              {"keys", Json::array({Json{{"time", 0}, {"value", {1, 1, 1, 1}}}, Json{{"time", 0.2}, {"value", {1, 0, 0, 0}}}})}},
-         Json{{"path", "Arm"}, {"property", "active"},
-              {"keys", Json::array({Json{{"time", 0}, {"value", true}}, Json{{"time", 0.1}, {"value", false}}})}}});
-    Json arm = Json::array({Json{{"name", "Arm"}, {"components", Json::array({Json{{"type", "SpriteRenderer"}}})}}});
-    Sim sim(animated(Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 0.2f, "once", Json::array(), tracks)})}},
+         Json{{"path", "Arm"},
+              {"property", "color"},
+              {"keys", Json::array({Json{{"time", 0}, {"value", {1, 1, 1, 1}}},
+                                    Json{{"time", 0.2}, {"value", {1, 0, 0, 0}}}})}},
+         Json{{"path", "Arm"},
+              {"property", "active"},
+              {"keys",
+               Json::array({Json{{"time", 0}, {"value", true}}, Json{{"time", 0.1}, {"value", false}}})}}});
+    Json arm =
+        Json::array({Json{{"name", "Arm"}, {"components", Json::array({Json{{"type", "SpriteRenderer"}}})}}});
+    Sim sim(animated(Json{{"type", "Animation"},
+                          {"clip", "a"},
+                          {"clips", Json::array({clip("a", 0.2f, "once", Json::array(), tracks)})}},
                      arm));
     auto& actor = sim.obj("Actor");
     auto& armObj = sim.obj("/Actor/Arm");
@@ -155,7 +176,9 @@ TEST(Animation, KeyframesAreSampledAndTheEndPoseStays) {
 
 TEST(Animation, DisablingPausesAndDeactivationStops) {
     registerAll();
-    Sim sim(animated(Json{{"type", "Animation"}, {"clip", "a"}, {"clips", Json::array({clip("a", 1, "once", Json::array())})}}));
+    Sim sim(animated(Json{{"type", "Animation"},
+                          {"clip", "a"},
+                          {"clips", Json::array({clip("a", 1, "once", Json::array())})}}));
     auto& anim = sim.get<engine::Animation>("Actor");
     anim.playAutomatically = false;
     sim.fixedSteps(5);
@@ -236,11 +259,12 @@ TEST_P(AnimatorIgnores, LogsAndKeepsItsState) {
     EXPECT_TRUE(sim.log().contains(c.logged)) << sim.log().lines().size();
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, AnimatorIgnores,
-                         ::testing::Values(IgnoredPlay{"UnknownState", "nope", 0, false, "State could not be found"},
-                                           IgnoredPlay{"OtherLayer", "clap", 1, false, "layer 1 does not exist"},
-                                           IgnoredPlay{"Disabled", "clap", 0, true, "Animator is not playing"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimatorIgnores,
+    ::testing::Values(IgnoredPlay{"UnknownState", "nope", 0, false, "State could not be found"},
+                      IgnoredPlay{"OtherLayer", "clap", 1, false, "layer 1 does not exist"},
+                      IgnoredPlay{"Disabled", "clap", 0, true, "Animator is not playing"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Animator, UnknownParametersAreLoggedAndReadFalse) {
     registerAll();

@@ -82,7 +82,9 @@ SpriteCatalog& SpriteCatalog::global() {
     return catalog;
 }
 
-void SpriteCatalog::loadFile(const std::filesystem::path& file) { loadJson(readJsonFile(file), file.string()); }
+void SpriteCatalog::loadFile(const std::filesystem::path& file) {
+    loadJson(readJsonFile(file), file.string());
+}
 
 void SpriteCatalog::loadJson(const Json& j, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + ": the catalogue must be an object");
@@ -103,20 +105,25 @@ void SpriteCatalog::loadJson(const Json& j, const std::string& where) {
             s.pixelsPerUnit = ppu;
             std::optional<Vector2> pixels;
             for (auto& [k, v] : e.items()) {
-                if (k == "size") s.size = readPair(v, at, "size");
-                else if (k == "pixels") pixels = readPair(v, at, "pixels");
+                if (k == "size")
+                    s.size = readPair(v, at, "size");
+                else if (k == "pixels")
+                    pixels = readPair(v, at, "pixels");
                 else if (k == "pixelsPerUnit") {
                     if (!v.is_number() || v.get<float>() <= 0)
                         throw std::runtime_error(at + ": 'pixelsPerUnit' must be a positive number");
                     s.pixelsPerUnit = v.get<float>();
-                } else if (k == "pivot") s.pivot = readPair(v, at, "pivot");
+                } else if (k == "pivot")
+                    s.pivot = readPair(v, at, "pivot");
                 else if (k == "color" || k == "shape") {
                     // Read through the scene codecs so colours and shapes are written as in scenes.
                     LoadContext ctx;
                     ctx.file = where;
                     try {
-                        if (k == "color") FieldCodec<Color>::read(v, s.color, ctx);
-                        else FieldCodec<SpriteShape>::read(v, s.shape, ctx);
+                        if (k == "color")
+                            FieldCodec<Color>::read(v, s.color, ctx);
+                        else
+                            FieldCodec<SpriteShape>::read(v, s.shape, ctx);
                     } catch (const std::exception& ex) {
                         throw std::runtime_error(at + ": '" + k + "': " + ex.what());
                     }
@@ -131,7 +138,8 @@ void SpriteCatalog::loadJson(const Json& j, const std::string& where) {
         }
     }
     for (auto& [k, v] : j.items())
-        if (k != "sprites" && k != "pixelsPerUnit") throw std::runtime_error(where + ": unknown key '" + k + "'");
+        if (k != "sprites" && k != "pixelsPerUnit")
+            throw std::runtime_error(where + ": unknown key '" + k + "'");
     sprites_ = std::move(loaded);
 }
 
@@ -140,7 +148,9 @@ void SpriteCatalog::add(SpriteInfo info) {
     sprites_[name] = std::move(info);
 }
 
-bool SpriteCatalog::has(std::string_view name) const { return sprites_.find(name) != sprites_.end(); }
+bool SpriteCatalog::has(std::string_view name) const {
+    return sprites_.find(name) != sprites_.end();
+}
 
 const SpriteInfo& SpriteCatalog::get(std::string_view name) const {
     auto it = sprites_.find(name);
@@ -166,7 +176,9 @@ SoundCatalog& SoundCatalog::global() {
     return catalog;
 }
 
-void SoundCatalog::loadFile(const std::filesystem::path& file) { loadJson(readJsonFile(file), file.string()); }
+void SoundCatalog::loadFile(const std::filesystem::path& file) {
+    loadJson(readJsonFile(file), file.string());
+}
 
 void SoundCatalog::loadJson(const Json& j, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + ": the catalogue must be an object of clip lengths");
@@ -179,7 +191,9 @@ void SoundCatalog::loadJson(const Json& j, const std::string& where) {
     lengths_ = std::move(loaded);
 }
 
-bool SoundCatalog::has(std::string_view name) const { return lengths_.find(name) != lengths_.end(); }
+bool SoundCatalog::has(std::string_view name) const {
+    return lengths_.find(name) != lengths_.end();
+}
 
 float SoundCatalog::length(std::string_view name) const {
     auto it = lengths_.find(name);
@@ -196,11 +210,16 @@ AudioClip AudioClip::named(std::string name) {
 // ---- codecs
 
 void FieldCodec<Sprite>::read(const Json& j, Sprite& out, LoadContext&) {
-    if (j.is_null()) out = Sprite{};
-    else if (j.is_string()) out = Sprite(j.get<std::string>());
-    else throwExpected("a sprite name", j);
+    if (j.is_null())
+        out = Sprite{};
+    else if (j.is_string())
+        out = Sprite(j.get<std::string>());
+    else
+        throwExpected("a sprite name", j);
 }
-Json FieldCodec<Sprite>::write(const Sprite& s) { return s.empty() ? Json(nullptr) : Json(s.name()); }
+Json FieldCodec<Sprite>::write(const Sprite& s) {
+    return s.empty() ? Json(nullptr) : Json(s.name());
+}
 
 void FieldCodec<AudioClip>::read(const Json& j, AudioClip& out, LoadContext& ctx) {
     if (j.is_null()) {
@@ -210,7 +229,8 @@ void FieldCodec<AudioClip>::read(const Json& j, AudioClip& out, LoadContext& ctx
     } else if (j.is_object()) {
         AudioClip c;
         for (auto& [k, v] : j.items()) {
-            if (k == "name") FieldCodec<std::string>::read(v, c.name, ctx);
+            if (k == "name")
+                FieldCodec<std::string>::read(v, c.name, ctx);
             else if (k == "length") {
                 FieldCodec<float>::read(v, c.length, ctx);
                 if (c.length < 0) throwExpected("a length of 0 or more", v);

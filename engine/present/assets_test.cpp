@@ -44,11 +44,11 @@ TEST(SpriteCatalog, MalformedEntriesNameTheirPlace) {
         const char* json;
         const char* message;
     };
-    for (const Case& k : {Case{R"({"sprites": {"a": {"size": 3}}})", "sprite 'a': 'size' must be [x, y]"},
-                          Case{R"({"sprites": {"a": {"colour": "#fff"}}})", "unknown key 'colour'"},
-                          Case{R"({"sprites": {"a": {"shape": "star"}}})", "'shape'"},
-                          Case{R"({"pixelsPerUnit": 0})", "positive"},
-                          Case{R"({"sprite": {}})", "unknown key 'sprite'"}}) {
+    for (const Case& k :
+         {Case{R"({"sprites": {"a": {"size": 3}}})", "sprite 'a': 'size' must be [x, y]"},
+          Case{R"({"sprites": {"a": {"colour": "#fff"}}})", "unknown key 'colour'"},
+          Case{R"({"sprites": {"a": {"shape": "star"}}})", "'shape'"},
+          Case{R"({"pixelsPerUnit": 0})", "positive"}, Case{R"({"sprite": {}})", "unknown key 'sprite'"}}) {
         engine::SpriteCatalog c;
         try {
             c.loadJson(Json::parse(k.json), "file.json");

@@ -11,7 +11,9 @@ namespace {
 constexpr double kTolerance = 1e-5;
 }  // namespace
 
-double AudioSource::now() const { return gameObject().world().time().unscaledTime; }
+double AudioSource::now() const {
+    return gameObject().world().time().unscaledTime;
+}
 
 void AudioSource::play() {
     if (clip.empty()) return;
@@ -25,7 +27,9 @@ void AudioSource::play() {
     if (auto* s = PresentSystem::of(*this)) s->enrol(*this);
 }
 
-void AudioSource::stop() { playing_ = false; }
+void AudioSource::stop() {
+    playing_ = false;
+}
 
 bool AudioSource::isPlaying() const {
     if (!playing_) return false;
@@ -43,7 +47,9 @@ void AudioSource::onEnable() {
     if (playOnAwake) play();
 }
 
-void AudioSource::onDisable() { stop(); }
+void AudioSource::onDisable() {
+    stop();
+}
 
 void AudioSource::describe(Describer<AudioSource>& d) {
     d.field("clip", &AudioSource::clip);

@@ -11,12 +11,13 @@ using engine::Json;
 using engine::testing::Sim;
 
 Json sourceScene(Json clip, bool loop, bool playOnAwake = false) {
-    return Json{{"name", "Fixture"},
-                {"objects", Json::array({Json{{"name", "Speaker"},
-                                              {"components", Json::array({Json{{"type", "AudioSource"},
-                                                                               {"clip", clip},
-                                                                               {"loop", loop},
-                                                                               {"playOnAwake", playOnAwake}}})}}})}};
+    return Json{
+        {"name", "Fixture"},
+        {"objects", Json::array({Json{{"name", "Speaker"},
+                                      {"components", Json::array({Json{{"type", "AudioSource"},
+                                                                       {"clip", clip},
+                                                                       {"loop", loop},
+                                                                       {"playOnAwake", playOnAwake}}})}}})}};
 }
 
 struct ClockCase {

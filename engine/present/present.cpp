@@ -6,25 +6,52 @@ void PresentSystem::afterUpdate(World& world) {
     const TimeState& t = world.time();
     float dt = t.deltaTime, udt = t.unscaledDeltaTime;
     int64_t frame = t.frameCount;
-    animations_.sweep([&](Animation& a) { if (a.isActiveAndEnabled()) a.advance(dt); },
-                      [](Animation& a) { return a.isActiveAndEnabled() && a.isPlaying(); });
-    animators_.sweep([&](Animator& a) { if (a.isActiveAndEnabled()) a.advance(dt); },
-                     [](Animator& a) { return a.isActiveAndEnabled() && a.stateRunning(); });
-    particles_.sweep([&](ParticleSystem& p) { p.advance(dt); }, [](ParticleSystem& p) { return p.isPlaying(); });
-    fades_.sweep([&](Image& i) { if (i.fadeFrame_ != frame) i.advanceFade(dt, udt); },
-                 [](Image& i) { return i.isFading(); });
-    audio_.sweep([](AudioSource& a) { if (!a.isPlaying()) a.playing_ = false; },
-                 [](AudioSource& a) { return a.playing_; });
+    animations_.sweep(
+        [&](Animation& a) {
+            if (a.isActiveAndEnabled()) a.advance(dt);
+        },
+        [](Animation& a) { return a.isActiveAndEnabled() && a.isPlaying(); });
+    animators_.sweep(
+        [&](Animator& a) {
+            if (a.isActiveAndEnabled()) a.advance(dt);
+        },
+        [](Animator& a) { return a.isActiveAndEnabled() && a.stateRunning(); });
+    particles_.sweep([&](ParticleSystem& p) { p.advance(dt); },
+                     [](ParticleSystem& p) { return p.isPlaying(); });
+    fades_.sweep(
+        [&](Image& i) {
+            if (i.fadeFrame_ != frame) i.advanceFade(dt, udt);
+        },
+        [](Image& i) { return i.isFading(); });
+    audio_.sweep(
+        [](AudioSource& a) {
+            if (!a.isPlaying()) a.playing_ = false;
+        },
+        [](AudioSource& a) { return a.playing_; });
 }
 
 void PresentSystem::afterLateUpdate(World&) {
     auto on = [](const Behaviour& b) { return b.isActiveAndEnabled(); };
-    sliders_.sweep([](Slider& s) { if (s.isActiveAndEnabled()) s.updateVisuals(); }, on);
-    scrollRects_.sweep([](ScrollRect& s) { if (s.isActiveAndEnabled()) s.syncScrollbars(); }, on);
-    scrollbars_.sweep([](Scrollbar& s) { if (s.isActiveAndEnabled()) s.updateVisuals(); }, on);
+    sliders_.sweep(
+        [](Slider& s) {
+            if (s.isActiveAndEnabled()) s.updateVisuals();
+        },
+        on);
+    scrollRects_.sweep(
+        [](ScrollRect& s) {
+            if (s.isActiveAndEnabled()) s.syncScrollbars();
+        },
+        on);
+    scrollbars_.sweep(
+        [](Scrollbar& s) {
+            if (s.isActiveAndEnabled()) s.updateVisuals();
+        },
+        on);
 }
 
-PresentSystem* PresentSystem::of(const Component& c) { return c.gameObject().world().system<PresentSystem>(); }
+PresentSystem* PresentSystem::of(const Component& c) {
+    return c.gameObject().world().system<PresentSystem>();
+}
 
 void registerPresent() {
     static bool done = false;

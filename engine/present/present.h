@@ -43,8 +43,10 @@ public:
         std::size_t out = 0;
         for (std::size_t i = 0; i < items_.size(); ++i) {
             T* c = items_[i].first.get();
-            if (c && keep(*c)) items_[out++] = items_[i];
-            else keys_.erase(items_[i].second);
+            if (c && keep(*c))
+                items_[out++] = items_[i];
+            else
+                keys_.erase(items_[i].second);
         }
         items_.resize(out);
     }

@@ -34,7 +34,9 @@ Json FieldCodec<std::optional<Vector2>>::write(const std::optional<Vector2>& v) 
 
 // ---- SpriteRenderer
 
-void SpriteRenderer::worldCorners(Vector3 out[4]) const { quadCorners(transform(), drawSize(), drawPivot(), out); }
+void SpriteRenderer::worldCorners(Vector3 out[4]) const {
+    quadCorners(transform(), drawSize(), drawPivot(), out);
+}
 
 Rect SpriteRenderer::worldBounds() const {
     Vector3 c[4];
@@ -62,7 +64,9 @@ void SpriteRenderer::describe(Describer<SpriteRenderer>& d) {
 
 // ---- SpriteMask
 
-void SpriteMask::worldCorners(Vector3 out[4]) const { quadCorners(transform(), drawSize(), drawPivot(), out); }
+void SpriteMask::worldCorners(Vector3 out[4]) const {
+    quadCorners(transform(), drawSize(), drawPivot(), out);
+}
 
 void SpriteMask::describe(Describer<SpriteMask>& d) {
     d.field("sprite", &SpriteMask::sprite);
@@ -72,11 +76,17 @@ void SpriteMask::describe(Describer<SpriteMask>& d) {
 
 // ---- LineRenderer
 
-void LineRenderer::setPositionCount(int count) { positions.resize(static_cast<std::size_t>(std::max(0, count))); }
+void LineRenderer::setPositionCount(int count) {
+    positions.resize(static_cast<std::size_t>(std::max(0, count)));
+}
 
-void LineRenderer::setPosition(int index, Vector3 p) { at(positions, index) = p; }
+void LineRenderer::setPosition(int index, Vector3 p) {
+    at(positions, index) = p;
+}
 
-Vector3 LineRenderer::getPosition(int index) const { return at(positions, index); }
+Vector3 LineRenderer::getPosition(int index) const {
+    return at(positions, index);
+}
 
 Vector3 LineRenderer::worldPosition(int index) const {
     Vector3 p = at(positions, index);
@@ -93,7 +103,9 @@ void LineRenderer::describe(Describer<LineRenderer>& d) {
 
 // ---- ParticleSystem
 
-bool ParticleSystem::isEmitting() const { return playing_ && (looping || time_ < static_cast<double>(duration) - 1e-5); }
+bool ParticleSystem::isEmitting() const {
+    return playing_ && (looping || time_ < static_cast<double>(duration) - 1e-5);
+}
 
 void ParticleSystem::playSelf() {
     if (!isActiveAndEnabled() || playing_) return;
@@ -132,7 +144,9 @@ void ParticleSystem::onEnable() {
     if (playOnAwake) playSelf();
 }
 
-void ParticleSystem::onDisable() { stopSelf(); }
+void ParticleSystem::onDisable() {
+    stopSelf();
+}
 
 void ParticleSystem::describe(Describer<ParticleSystem>& d) {
     d.field("duration", &ParticleSystem::duration);

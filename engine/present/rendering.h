@@ -6,7 +6,8 @@
 // the bottom-left corner and y up, as on the original platform; the front end converts window
 // coordinates to this. A screen point's z is a distance in front of the camera.
 //
-// Drawing order of the world: sortingOrder, then the farther from the camera first (larger z),
+// Drawing order of the world (sprites, line renderers, particle systems, and images that are under
+// no canvas at sorting order 0): sortingOrder, then the farther from the camera first (larger z),
 // then scene order. Masks: a renderer whose maskInteraction is visibleInsideMask shows only where
 // some enabled SpriteMask covers it, visibleOutsideMask only where none does; a mask's shape is its
 // sprite's catalogue shape and size under the mask's transform.

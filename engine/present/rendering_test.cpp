@@ -19,7 +19,8 @@ Json scene(Json objects, Json camera = Json{{"size", 5}}) {
 
 TEST(Camera, MapsScreenPixelsToTheOrthographicView) {
     engine::registerPresent();
-    Sim sim(scene(Json::array(), Json{{"size", 4}, {"position", {2, 1, -10}}, {"backgroundColor", "#102030"}}));
+    Sim sim(
+        scene(Json::array(), Json{{"size", 4}, {"position", {2, 1, -10}}, {"backgroundColor", "#102030"}}));
     auto* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
     EXPECT_FLOAT_EQ(cam->orthographicSize, 4);
@@ -28,8 +29,9 @@ TEST(Camera, MapsScreenPixelsToTheOrthographicView) {
         Vector3 screen, world;
     };
     float halfW = 4 * 1280.0f / 720;
-    for (const Case& c : {Case{{640, 360, 10}, {2, 1, 0}}, Case{{0, 0, 0}, {2 - halfW, -3, -10}},
-                          Case{{1280, 720, 100}, {2 + halfW, 5, 90}}, Case{{960, 540, 10}, {2 + halfW / 2, 3, 0}}}) {
+    for (const Case& c :
+         {Case{{640, 360, 10}, {2, 1, 0}}, Case{{0, 0, 0}, {2 - halfW, -3, -10}},
+          Case{{1280, 720, 100}, {2 + halfW, 5, 90}}, Case{{960, 540, 10}, {2 + halfW / 2, 3, 0}}}) {
         Vector3 w = cam->screenToWorldPoint(c.screen);
         EXPECT_NEAR(w.x, c.world.x, 1e-4);
         EXPECT_NEAR(w.y, c.world.y, 1e-4);
@@ -52,13 +54,24 @@ TEST(Camera, MainIsTheFirstActiveEnabledCameraTaggedMainCamera) {
     engine::registerPresent();
     Json cams = Json::array({
         Json{{"name", "Untagged"}, {"components", Json::array({Json{{"type", "Camera"}}})}},
-        Json{{"name", "Off"}, {"tag", "MainCamera"}, {"active", false}, {"components", Json::array({Json{{"type", "Camera"}}})}},
-        Json{{"name", "Disabled"}, {"tag", "MainCamera"}, {"components", Json::array({Json{{"type", "Camera"}, {"enabled", false}}})}},
-        Json{{"name", "First"}, {"tag", "MainCamera"}, {"components", Json::array({Json{{"type", "Camera"}}})}},
-        Json{{"name", "Second"}, {"tag", "MainCamera"}, {"components", Json::array({Json{{"type", "Camera"}}})}},
+        Json{{"name", "Off"},
+             {"tag", "MainCamera"},
+             {"active", false},
+             {"components", Json::array({Json{{"type", "Camera"}}})}},
+        Json{{"name", "Disabled"},
+             {"tag", "MainCamera"},
+             {"components", Json::array({Json{{"type", "Camera"}, {"enabled", false}}})}},
+        Json{{"name", "First"},
+             {"tag", "MainCamera"},
+             {"components", Json::array({Json{{"type", "Camera"}}})}},
+        Json{{"name", "Second"},
+             {"tag", "MainCamera"},
+             {"components", Json::array({Json{{"type", "Camera"}}})}},
     });
     Sim sim(scene(cams, nullptr));
-    auto name = [] { return engine::Camera::main() ? engine::Camera::main()->gameObject().name : std::string("none"); };
+    auto name = [] {
+        return engine::Camera::main() ? engine::Camera::main()->gameObject().name : std::string("none");
+    };
     EXPECT_EQ(name(), "First");
     sim.obj("Off").setActive(true);
     EXPECT_EQ(name(), "Off");
@@ -100,19 +113,21 @@ TEST(SpriteRenderer, SceneFieldsAndCopies) {
     EXPECT_TRUE(c->flipX);
     EXPECT_EQ(c->pivot, sr.pivot);
     EXPECT_FALSE(c->size.has_value());
-    EXPECT_THROW(Sim(scene(Json::array({Json{{"name", "X"},
-                                             {"components", Json::array({Json{{"type", "SpriteRenderer"},
-                                                                              {"maskInteraction", "sometimes"}}})}}}))),
+    EXPECT_THROW(Sim(scene(Json::array({Json{
+                     {"name", "X"},
+                     {"components",
+                      Json::array({Json{{"type", "SpriteRenderer"}, {"maskInteraction", "sometimes"}}})}}}))),
                  std::exception);
 }
 
 TEST(LineRenderer, PositionsGrowAndAreChecked) {
     engine::registerPresent();
-    Sim sim(scene(Json::array({Json{{"name", "Line"},
-                                    {"position", {1, 0, 0}},
-                                    {"components", Json::array({Json{{"type", "LineRenderer"},
-                                                                     {"positions", Json::array({{0, 0, 0}, {1, 1, 0}})},
-                                                                     {"useWorldSpace", false}}})}}})));
+    Sim sim(scene(
+        Json::array({Json{{"name", "Line"},
+                          {"position", {1, 0, 0}},
+                          {"components", Json::array({Json{{"type", "LineRenderer"},
+                                                           {"positions", Json::array({{0, 0, 0}, {1, 1, 0}})},
+                                                           {"useWorldSpace", false}}})}}})));
     auto& line = sim.get<engine::LineRenderer>("Line");
     EXPECT_EQ(line.positionCount(), 2);
     line.setPositionCount(3);
@@ -126,7 +141,10 @@ TEST(LineRenderer, PositionsGrowAndAreChecked) {
 }
 
 Json particles(bool looping, bool playOnAwake) {
-    Json child = Json{{"name", "Sparks"}, {"components", Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"duration", 10}}})}};
+    Json child =
+        Json{{"name", "Sparks"},
+             {"components",
+              Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"duration", 10}}})}};
     return scene(Json::array({Json{{"name", "Burst"},
                                    {"components", Json::array({Json{{"type", "ParticleSystem"},
                                                                     {"duration", 0.2},

@@ -9,8 +9,12 @@ namespace engine {
 
 namespace {
 
-float axisOf(Vector2 v, int axis) { return axis == 0 ? v.x : v.y; }
-void setAxis(Vector2& v, int axis, float x) { (axis == 0 ? v.x : v.y) = x; }
+float axisOf(Vector2 v, int axis) {
+    return axis == 0 ? v.x : v.y;
+}
+void setAxis(Vector2& v, int axis, float x) {
+    (axis == 0 ? v.x : v.y) = x;
+}
 
 Rect boundsOf(const Vector3 c[4]) {
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
@@ -63,7 +67,9 @@ Vector2 Canvas::size() const {
     return {static_cast<float>(s.width) / k, static_cast<float>(s.height) / k};
 }
 
-Vector2 Canvas::layoutSize() const { return layoutSize_ ? *layoutSize_ : size(); }
+Vector2 Canvas::layoutSize() const {
+    return layoutSize_ ? *layoutSize_ : size();
+}
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent())
@@ -152,7 +158,9 @@ ParentRect parentRectOf(const RectTransform& rt) {
 }
 }  // namespace
 
-Vector2 RectTransform::parentSize() const { return parentRectOf(*this).size; }
+Vector2 RectTransform::parentSize() const {
+    return parentRectOf(*this).size;
+}
 
 Vector2 RectTransform::anchorReference() const {
     ParentRect pr = parentRectOf(*this);
@@ -181,7 +189,8 @@ void RectTransform::keepingLayout(F change) {
     // The anchored positions of this element and of every descendant, parents first.
     std::vector<std::pair<RectTransform*, Vector2>> kept;
     auto collect = [&](auto& self, Transform& t) -> void {
-        if (auto* rt = t.gameObject().getComponent<RectTransform>()) kept.push_back({rt, rt->anchoredPosition()});
+        if (auto* rt = t.gameObject().getComponent<RectTransform>())
+            kept.push_back({rt, rt->anchoredPosition()});
         for (Transform* c : t.children()) self(self, *c);
     };
     collect(collect, transform());
@@ -204,7 +213,8 @@ void RectTransform::setSizeDelta(Vector2 v) {
 
 Rect RectTransform::rect() const {
     Vector2 ps = parentSize();
-    Vector2 size{sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * ps.x, sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * ps.y};
+    Vector2 size{sizeDelta_.x + (anchorMax_.x - anchorMin_.x) * ps.x,
+                 sizeDelta_.y + (anchorMax_.y - anchorMin_.y) * ps.y};
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
@@ -240,12 +250,17 @@ bool RectTransform::containsScreenPoint(Vector2 screenPoint) const {
 
 void RectTransform::describe(Describer<RectTransform>& d) {
     using R = RectTransform;
-    d.property<Vector2>("anchorMin", [](const R& r) { return r.anchorMin(); }, [](R& r, Vector2 v) { r.setAnchorMin(v); });
-    d.property<Vector2>("anchorMax", [](const R& r) { return r.anchorMax(); }, [](R& r, Vector2 v) { r.setAnchorMax(v); });
-    d.property<Vector2>("anchoredPosition", [](const R& r) { return r.anchoredPosition(); },
-                        [](R& r, Vector2 v) { r.setAnchoredPosition(v); });
-    d.property<Vector2>("sizeDelta", [](const R& r) { return r.sizeDelta(); }, [](R& r, Vector2 v) { r.setSizeDelta(v); });
-    d.property<Vector2>("pivot", [](const R& r) { return r.pivot(); }, [](R& r, Vector2 v) { r.setPivot(v); });
+    d.property<Vector2>(
+        "anchorMin", [](const R& r) { return r.anchorMin(); }, [](R& r, Vector2 v) { r.setAnchorMin(v); });
+    d.property<Vector2>(
+        "anchorMax", [](const R& r) { return r.anchorMax(); }, [](R& r, Vector2 v) { r.setAnchorMax(v); });
+    d.property<Vector2>(
+        "anchoredPosition", [](const R& r) { return r.anchoredPosition(); },
+        [](R& r, Vector2 v) { r.setAnchoredPosition(v); });
+    d.property<Vector2>(
+        "sizeDelta", [](const R& r) { return r.sizeDelta(); }, [](R& r, Vector2 v) { r.setSizeDelta(v); });
+    d.property<Vector2>(
+        "pivot", [](const R& r) { return r.pivot(); }, [](R& r, Vector2 v) { r.setPivot(v); });
 }
 
 // ---- CanvasGroup
@@ -332,11 +347,12 @@ void Image::describe(Describer<Image>& d) {
     d.field("sprite", &Image::sprite);
     d.field("color", &Image::color);
     d.field("raycastTarget", &Image::raycastTarget);
-    d.field("type", &Image::type);
+    d.field("imageType", &Image::type);
     d.field("fillMethod", &Image::fillMethod);
     d.field("fillOrigin", &Image::fillOrigin);
-    d.property<float>("fillAmount", [](const Image& i) { return i.fillAmount(); },
-                      [](Image& i, float v) { i.setFillAmount(v); });
+    d.property<float>(
+        "fillAmount", [](const Image& i) { return i.fillAmount(); },
+        [](Image& i, float v) { i.setFillAmount(v); });
 }
 
 // ---- Slider
@@ -359,7 +375,9 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(min_, max_, value_);
 }
 
-void Slider::setNormalizedValue(float t) { setValue(Mathf::Lerp(min_, max_, t)); }
+void Slider::setNormalizedValue(float t) {
+    setValue(Mathf::Lerp(min_, max_, t));
+}
 
 void Slider::updateVisuals() {
     float t = normalizedValue();
@@ -378,11 +396,14 @@ void Slider::onEnable() {
 }
 
 void Slider::describe(Describer<Slider>& d) {
-    d.property<float>("minValue", [](const Slider& s) { return s.minValue(); },
-                      [](Slider& s, float v) { s.setMinValue(v); });
-    d.property<float>("maxValue", [](const Slider& s) { return s.maxValue(); },
-                      [](Slider& s, float v) { s.setMaxValue(v); });
-    d.property<float>("value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.setValue(v); });
+    d.property<float>(
+        "minValue", [](const Slider& s) { return s.minValue(); },
+        [](Slider& s, float v) { s.setMinValue(v); });
+    d.property<float>(
+        "maxValue", [](const Slider& s) { return s.maxValue(); },
+        [](Slider& s, float v) { s.setMaxValue(v); });
+    d.property<float>(
+        "value", [](const Slider& s) { return s.value(); }, [](Slider& s, float v) { s.setValue(v); });
     d.field("interactable", &Slider::interactable);
     d.field("fillRect", &Slider::fillRect);
     d.field("handleRect", &Slider::handleRect);
@@ -429,9 +450,11 @@ void Scrollbar::onEnable() {
 
 void Scrollbar::describe(Describer<Scrollbar>& d) {
     // Scene values are set without counting as a change (see ScrollRect).
-    d.property<float>("value", [](const Scrollbar& s) { return s.value(); },
-                      [](Scrollbar& s, float v) { s.value_ = Mathf::Clamp01(v); });
-    d.property<float>("size", [](const Scrollbar& s) { return s.size(); }, [](Scrollbar& s, float v) { s.setSize(v); });
+    d.property<float>(
+        "value", [](const Scrollbar& s) { return s.value(); },
+        [](Scrollbar& s, float v) { s.value_ = Mathf::Clamp01(v); });
+    d.property<float>(
+        "size", [](const Scrollbar& s) { return s.size(); }, [](Scrollbar& s, float v) { s.setSize(v); });
     d.field("direction", &Scrollbar::direction);
     d.field("interactable", &Scrollbar::interactable);
     d.field("handleRect", &Scrollbar::handleRect);

@@ -156,7 +156,8 @@ struct EnumNames<FillMethod> {
                                                                     {FillMethod::Radial360, "radial360"}};
 };
 
-// Scene fields: "sprite", "color", "raycastTarget", "type" (simple / filled), "fillMethod"
+// Scene fields: "sprite", "color", "raycastTarget", "imageType" (simple / filled; "type" names the
+// component in scene files), "fillMethod"
 // (horizontal / vertical / radial360), "fillOrigin" (horizontal: 0 left, 1 right; vertical:
 // 0 bottom, 1 top; radial: 0 bottom, 1 right, 2 top, 3 left; radial fills clockwise),
 // "fillAmount" (0..1); "enabled".
@@ -325,20 +326,28 @@ public:
 private:
     void moveContent(int axis, float worldDelta);
     void updateBars();
-    Ref<Scrollbar> seenH_, seenV_;       // the bars the versions below belong to
+    Ref<Scrollbar> seenH_, seenV_;          // the bars the versions below belong to
     uint32_t versionH_ = 0, versionV_ = 0;  // bar versions seen by the last sync
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 template <>
 struct EnumNames<TextAnchor> {
     static constexpr std::pair<TextAnchor, const char*> values[] = {
-        {TextAnchor::UpperLeft, "upperLeft"},     {TextAnchor::UpperCenter, "upperCenter"},
-        {TextAnchor::UpperRight, "upperRight"},   {TextAnchor::MiddleLeft, "middleLeft"},
+        {TextAnchor::UpperLeft, "upperLeft"},       {TextAnchor::UpperCenter, "upperCenter"},
+        {TextAnchor::UpperRight, "upperRight"},     {TextAnchor::MiddleLeft, "middleLeft"},
         {TextAnchor::MiddleCenter, "middleCenter"}, {TextAnchor::MiddleRight, "middleRight"},
-        {TextAnchor::LowerLeft, "lowerLeft"},     {TextAnchor::LowerCenter, "lowerCenter"},
+        {TextAnchor::LowerLeft, "lowerLeft"},       {TextAnchor::LowerCenter, "lowerCenter"},
         {TextAnchor::LowerRight, "lowerRight"}};
 };
 

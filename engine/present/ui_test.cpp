@@ -34,11 +34,12 @@ Json rectT(Vector2 anchorMin, Vector2 anchorMax, Vector2 pos, Vector2 size, Vect
 Json canvasScene(Json children, Json canvasFields = Json::object()) {
     Json canvas = canvasFields;
     canvas["type"] = "Canvas";
-    return Json{{"name", "Fixture"},
-                {"camera", Json{{"size", 5}}},
-                {"objects", Json::array({Json{{"name", "Canvas"},
-                                              {"components", Json::array({canvas, Json{{"type", "RectTransform"}}})},
-                                              {"children", children}}})}};
+    return Json{
+        {"name", "Fixture"},
+        {"camera", Json{{"size", 5}}},
+        {"objects", Json::array({Json{{"name", "Canvas"},
+                                      {"components", Json::array({canvas, Json{{"type", "RectTransform"}}})},
+                                      {"children", children}}})}};
 }
 
 void expectRect(const Rect& r, Rect want) {
@@ -67,19 +68,23 @@ TEST_P(SliderClamp, KeepsTheValueInItsRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, SliderClamp,
-                         ::testing::Values(SliderCase{"Inside", 0, 1, 0.4f, 0.4f}, SliderCase{"Above", 0, 1, 1.002f, 1.0f},
+                         ::testing::Values(SliderCase{"Inside", 0, 1, 0.4f, 0.4f},
+                                           SliderCase{"Above", 0, 1, 1.002f, 1.0f},
                                            SliderCase{"Below", 0, 1, -0.5f, 0.0f},
-                                           SliderCase{"OtherRange", 10, 20, 25, 20}, SliderCase{"OtherRangeLow", 10, 20, 0, 10},
+                                           SliderCase{"OtherRange", 10, 20, 25, 20},
+                                           SliderCase{"OtherRangeLow", 10, 20, 0, 10},
                                            SliderCase{"NegativeRange", -5, -1, -3, -3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Slider, RangeChangesAndSceneValuesAreClampedAndTheFillFollows) {
     registerAll();
     Json fill = Json{{"name", "Fill"}, {"components", Json::array({rectT({0, 0}, {1, 1}, {0, 0}, {0, 0})})}};
-    Sim sim(canvasScene(Json::array({Json{{"name", "Slider"},
-                                          {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40}),
-                                                                      Json{{"type", "Slider"}, {"value", 7}, {"fillRect", "/Canvas/Slider/Fill"}}})},
-                                          {"children", Json::array({fill})}}})));
+    Sim sim(canvasScene(Json::array(
+        {Json{{"name", "Slider"},
+              {"components",
+               Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 40}),
+                            Json{{"type", "Slider"}, {"value", 7}, {"fillRect", "/Canvas/Slider/Fill"}}})},
+              {"children", Json::array({fill})}}})));
     auto& s = sim.get<engine::Slider>("Slider");
     EXPECT_FLOAT_EQ(s.value(), 1.0f);  // the scene's 7 is outside the default 0..1
     s.setValue(0.25f);
@@ -98,14 +103,17 @@ TEST(Slider, RangeChangesAndSceneValuesAreClampedAndTheFillFollows) {
 TEST(RectTransform, ScreenRectsOnAnOverlayCanvas) {
     registerAll();
     Sim sim(canvasScene(Json::array(
-        {Json{{"name", "Centre"}, {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})})}},
+        {Json{{"name", "Centre"},
+              {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})})}},
          Json{{"name", "BottomLeft"},
               {"components", Json::array({rectT({0, 0}, {0, 0}, {100, 50}, {200, 100}, {0, 0})})}},
-         Json{{"name", "TopRight"}, {"components", Json::array({rectT({1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1, 1})})}},
+         Json{{"name", "TopRight"},
+              {"components", Json::array({rectT({1, 1}, {1, 1}, {-10, -10}, {100, 50}, {1, 1})})}},
          Json{{"name", "Stretch"},
               {"components", Json::array({rectT({0, 0}, {1, 0}, {0, 20}, {-40, 40}, {0.5f, 0})})},
               {"children", Json::array({Json{{"name", "Inner"},
-                                              {"components", Json::array({rectT({1, 0.5f}, {1, 0.5f}, {0, 0}, {10, 10})})}}})}}})));
+                                             {"components", Json::array({rectT({1, 0.5f}, {1, 0.5f}, {0, 0},
+                                                                               {10, 10})})}}})}}})));
     expectRect(sim.get<engine::RectTransform>("Centre").screenRect(), {590, 310, 100, 100});
     expectRect(sim.get<engine::RectTransform>("BottomLeft").screenRect(), {100, 50, 200, 100});
     expectRect(sim.get<engine::RectTransform>("TopRight").screenRect(), {1170, 660, 100, 50});
@@ -130,11 +138,12 @@ TEST(RectTransform, ScreenRectsOnAnOverlayCanvas) {
 
 TEST(RectTransform, LayoutChangesKeepAnchoredPositionsAndTransformMovesShowThrough) {
     registerAll();
-    Sim sim(canvasScene(Json::array({Json{
-        {"name", "Panel"},
-        {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200})})},
-        {"children", Json::array({Json{{"name", "Corner"},
-                                       {"components", Json::array({rectT({0, 0}, {0, 0}, {10, 10}, {20, 20}, {0, 0})})}}})}}})));
+    Sim sim(canvasScene(Json::array(
+        {Json{{"name", "Panel"},
+              {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 200})})},
+              {"children", Json::array({Json{{"name", "Corner"},
+                                             {"components", Json::array({rectT({0, 0}, {0, 0}, {10, 10},
+                                                                               {20, 20}, {0, 0})})}}})}}})));
     auto& panel = sim.get<engine::RectTransform>("Panel");
     auto& corner = sim.get<engine::RectTransform>("Corner");
     expectRect(corner.screenRect(), {450, 270, 20, 20});
@@ -151,8 +160,10 @@ TEST(RectTransform, LayoutChangesKeepAnchoredPositionsAndTransformMovesShowThrou
 
 TEST(RectTransform, ContainsScreenPointHonoursRotation) {
     registerAll();
-    Sim sim(canvasScene(
-        Json::array({Json{{"name", "Diamond"}, {"rotation", 45}, {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})})}}})));
+    Sim sim(canvasScene(Json::array(
+        {Json{{"name", "Diamond"},
+              {"rotation", 45},
+              {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100})})}}})));
     auto& d = sim.get<engine::RectTransform>("Diamond");
     Rect r = d.screenRect();
     EXPECT_NEAR(r.width, 141.42f, 1e-1);
@@ -165,8 +176,11 @@ TEST(RectTransform, ContainsScreenPointHonoursRotation) {
 
 TEST(RectTransform, ScreenSpaceCameraCanvasLivesInWorldUnits) {
     registerAll();
-    Sim sim(canvasScene(Json::array({Json{{"name", "Box"}, {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {64, 0}, {128, 72})})}}}),
-                        Json{{"renderMode", "screenSpaceCamera"}, {"planeDistance", 50}}));
+    Sim sim(canvasScene(
+        Json::array(
+            {Json{{"name", "Box"},
+                  {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {64, 0}, {128, 72})})}}}),
+        Json{{"renderMode", "screenSpaceCamera"}, {"planeDistance", 50}}));
     auto& box = sim.get<engine::RectTransform>("Box");
     expectRect(box.screenRect(), {640, 324, 128, 72});
     auto* cam = engine::Camera::main();
@@ -197,13 +211,15 @@ class Groups : public ::testing::TestWithParam<GroupCase> {};
 TEST_P(Groups, CombineUpTheTree) {
     registerAll();
     const GroupCase& c = GetParam();
-    Json button = Json{{"name", "Button"},
-                       {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}),
-                                                   Json{{"type", "Button"},
-                                                        {"onClick", Json::array({Json{{"target", "/Canvas/Outer/Inner/Button"},
-                                                                                      {"method", "Clicked"},
-                                                                                      {"arg", 3}}})}},
-                                                   Json{{"type", "ClickProbe"}}})}};
+    Json button =
+        Json{{"name", "Button"},
+             {"components",
+              Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}),
+                           Json{{"type", "Button"},
+                                {"onClick", Json::array({Json{{"target", "/Canvas/Outer/Inner/Button"},
+                                                              {"method", "Clicked"},
+                                                              {"arg", 3}}})}},
+                           Json{{"type", "ClickProbe"}}})}};
     Json inner = Json{{"name", "Inner"},
                       {"components", Json::array({Json{{"type", "CanvasGroup"},
                                                        {"enabled", c.innerEnabled},
@@ -226,20 +242,25 @@ TEST_P(Groups, CombineUpTheTree) {
     EXPECT_EQ(sim.log().count("Clicked 3"), c.interactable ? 1 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Groups,
-                         ::testing::Values(GroupCase{"Multiply", 0.5f, true, false, true, 0.25f, true},
-                                           GroupCase{"OuterBlocksInteraction", 1, false, false, true, 0.5f, false},
-                                           GroupCase{"IgnoreParents", 0.1f, false, true, true, 0.5f, true},
-                                           GroupCase{"DisabledGroupCountsForNothing", 0.5f, true, true, false, 0.5f, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Table, Groups,
+    ::testing::Values(GroupCase{"Multiply", 0.5f, true, false, true, 0.25f, true},
+                      GroupCase{"OuterBlocksInteraction", 1, false, false, true, 0.5f, false},
+                      GroupCase{"IgnoreParents", 0.1f, false, true, true, 0.5f, true},
+                      GroupCase{"DisabledGroupCountsForNothing", 0.5f, true, true, false, 0.5f, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Button, ItsOwnFlagAndActivationGateClicks) {
     registerAll();
-    Json button = Json{{"name", "Button"},
-                       {"components", Json::array({Json{{"type", "Button"},
-                                                        {"onClick", Json::array({Json{{"target", "/Canvas/Button"}, {"method", "Clicked"}, {"arg", 1}},
-                                                                                 Json{{"target", "/Canvas/Button"}, {"method", "Clicked"}, {"arg", 2}}})}},
-                                                   Json{{"type", "ClickProbe"}}})}};
+    Json button = Json{
+        {"name", "Button"},
+        {"components",
+         Json::array(
+             {Json{{"type", "Button"},
+                   {"onClick",
+                    Json::array({Json{{"target", "/Canvas/Button"}, {"method", "Clicked"}, {"arg", 1}},
+                                 Json{{"target", "/Canvas/Button"}, {"method", "Clicked"}, {"arg", 2}}})}},
+              Json{{"type", "ClickProbe"}}})}};
     Sim sim(canvasScene(Json::array({button})));
     auto& b = sim.get<engine::Button>("Button");
     sim.log().clear();
@@ -261,7 +282,8 @@ TEST(Button, ItsOwnFlagAndActivationGateClicks) {
 Json imageScene() {
     return canvasScene(Json::array(
         {Json{{"name", "Picture"},
-              {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}), Json{{"type", "Image"}, {"sprite", "uiTestTile"}}})}}}));
+              {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {10, 10}),
+                                          Json{{"type", "Image"}, {"sprite", "uiTestTile"}}})}}}));
 }
 
 TEST(Image, CrossFadeAlphaRunsInRealOrGameTime) {
@@ -321,8 +343,12 @@ TEST(Image, NativeSizeFillAmountAndRectWithoutRectTransform) {
 
 TEST(ScrollRect, BarsAndDragsMoveTheContentWithinItsEdges) {
     registerAll();
-    Json content = Json{{"name", "Content"}, {"components", Json::array({rectT({0, 0.5f}, {0, 0.5f}, {0, 0}, {600, 100}, {0, 0.5f})})}};
-    Json bar = Json{{"name", "Bar"}, {"components", Json::array({rectT({0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 20}), Json{{"type", "Scrollbar"}, {"value", 0.5}}})}};
+    Json content =
+        Json{{"name", "Content"},
+             {"components", Json::array({rectT({0, 0.5f}, {0, 0.5f}, {0, 0}, {600, 100}, {0, 0.5f})})}};
+    Json bar = Json{{"name", "Bar"},
+                    {"components", Json::array({rectT({0.5f, 0}, {0.5f, 0}, {0, 0}, {200, 20}),
+                                                Json{{"type", "Scrollbar"}, {"value", 0.5}}})}};
     Json view = Json{{"name", "View"},
                      {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 100}),
                                                  Json{{"type", "ScrollRect"},
