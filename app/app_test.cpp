@@ -73,3 +73,52 @@ TEST(Scenes, EverySceneOfTheBuildListLoads) {
         EXPECT_NO_THROW(world.frame(1.0f / 60)) << name;
     }
 }
+
+#include <cstdlib>
+#include <set>
+#include <filesystem>
+
+#include "engine/services/image.h"
+
+// The real program in its window under a virtual X server: a scripted press on a tile of the main
+// menu, then a screenshot that must show the menu's placeholders.
+TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
+    if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    std::string dir = ::testing::TempDir();
+    std::string script = dir + "menu.script", png = dir + "menu.png";
+    {
+        std::ofstream s(script);
+        s << "3.0 press /Tiles/0/8\n3.1 release\n";
+    }
+    std::filesystem::remove(png);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("LSAN_OPTIONS", "suppressions=frontend/lsan.supp:print_suppressions=0", 1);
+    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(MINIGAMES_EXE) +
+                      " --scene MainPage --seconds 3.5 --seed 1 --prefs " + dir + "xvfb_prefs.json --script " +
+                      script + " --screenshot " + png + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    char buf[4096];
+    while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    int status = pclose(p);
+    ASSERT_EQ(WEXITSTATUS(status), 0) << out;
+    EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
+    // The check-up tile asks for its scene, which this build does not have: logged, and the menu stays.
+    EXPECT_NE(out.find("Scene 'checkup' couldn't be loaded"), std::string::npos) << out;
+
+    std::ifstream in(png, std::ios::binary);
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto image = engine::decodeImage(bytes, {});
+    ASSERT_TRUE(image) << "no readable screenshot";
+    EXPECT_EQ(image->width, 1280);
+    std::set<uint32_t> colours;
+    bool background = false;
+    for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
+        uint8_t r = image->rgba[i], g = image->rgba[i + 1], b = image->rgba[i + 2];
+        colours.insert(r << 16 | g << 8 | b);
+        // The menu background's placeholder colour (#bfe3f5 in assets/sprites.json).
+        background = background || (std::abs(r - 0xbf) < 3 && std::abs(g - 0xe3) < 3 && std::abs(b - 0xf5) < 3);
+    }
+    EXPECT_GT(colours.size(), 20u) << "the screenshot looks blank";
+    EXPECT_TRUE(background);
+}
