@@ -3,6 +3,8 @@
 // and the same JSON parsed by nlohmann-json alone. Run: build/default/bench/core_bench
 #include <benchmark/benchmark.h>
 
+#include "bench/summary.h"
+
 #include <algorithm>
 #include <chrono>
 #include <map>
@@ -101,33 +103,14 @@ void BM_SceneLoad(benchmark::State& state) {
 }
 BENCHMARK(BM_SceneLoad);
 
-// Prints each pair's ratio once the runs are done.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ratio = [&](const char* ours, const char* bare) {
-            if (times_.count(ours) && times_.count(bare) && times_[bare] > 0)
-                std::printf("%s / %s = %.1f\n", ours, bare, times_[ours] / times_[bare]);
-        };
-        ratio("BM_Frame", "BM_BareStructs");
-        ratio("BM_SceneLoad", "BM_BareJsonParse");
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     LogCapture quiet;  // the scene-load lines would drown the table
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    return bench::run(argc, argv, [](const bench::Times& t) {
+        std::printf("frame of %d objects: %.1f us; ratio to %d plain structs = %.1f\n", kObjects, t["BM_Frame"] / 1000,
+                    kObjects, t.ratio("BM_Frame", "BM_BareStructs"));
+        std::printf("scene load of %d objects: %.2f ms; ratio to parsing its JSON = %.2f\n", kObjects,
+                    t["BM_SceneLoad"] / 1e6, t.ratio("BM_SceneLoad", "BM_BareJsonParse"));
+    });
 }

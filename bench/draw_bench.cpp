@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include "bench/summary.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -112,34 +114,14 @@ void BM_BareSdl300Rects(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdl300Rects)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// Prints the window's cost per frame and its ratio to the bare loop once the runs are done.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs)
-            if (!r.error_occurred) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const char* ours = "BM_WindowDraw300Sprites/real_time";
-        const char* bare = "BM_BareSdl300Rects/real_time";
-        if (!times_.count(ours) || !times_.count(bare) || times_[bare] <= 0) return;
-        std::printf("window draw: %.1f us per frame of %d sprites; ratio to the bare SDL loop = %.2f\n",
-                    times_[ours], kSprites, times_[ours] / times_[bare]);
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, [](const bench::Times& t) {
+        const char* ours = "BM_WindowDraw300Sprites";
+        const char* bare = "BM_BareSdl300Rects";
+        if (!t.has(ours) || !t.has(bare)) return;
+        std::printf("window draw: %.1f us per frame of %d sprites; ratio to the bare SDL loop = %.2f\n", t[ours],
+                    kSprites, t.ratio(ours, bare));
+    });
 }

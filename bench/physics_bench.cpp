@@ -3,6 +3,8 @@
 // bodies as sensors on zero-gravity dynamic bodies, the half moved by SetTransform. Prints the
 // cost per step and the ratio of ours to the baseline.
 #include <benchmark/benchmark.h>
+
+#include "bench/summary.h"
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -107,37 +109,15 @@ void BM_BareBox2DStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareBox2DStep);
 
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // ns per iteration; with repetitions, the mean.
-        for (const Run& r : runs)
-            if (r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
-                perStepNs_[r.run_name.function_name] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        auto ours = perStepNs_.find("BM_OurFixedStep");
-        auto bare = perStepNs_.find("BM_BareBox2DStep");
-        if (ours == perStepNs_.end() || bare == perStepNs_.end() || bare->second <= 0) return;
-        std::printf(
-            "physics: one fixed step of %d trigger colliders (half moving) costs %.1f us; bare Box2D %.1f "
-            "us; "
-            "ratio %.2f\n",
-            kColliders, ours->second / 1000.0, bare->second / 1000.0, ours->second / bare->second);
-    }
-
-private:
-    std::map<std::string, double> perStepNs_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, [](const bench::Times& t) {
+        const char* ours = "BM_OurFixedStep";
+        const char* bare = "BM_BareBox2DStep";
+        if (!t.has(ours) || !t.has(bare)) return;
+        std::printf("physics: one fixed step of %d trigger colliders (half moving) costs %.1f us; bare Box2D %.1f us; "
+                    "ratio %.2f\n",
+                    kColliders, t[ours] / 1000.0, t[bare] / 1000.0, t.ratio(ours, bare));
+    });
 }

@@ -4,6 +4,8 @@
 // is not counted. Run: build/default/bench/tween_bench
 #include <benchmark/benchmark.h>
 
+#include "bench/summary.h"
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -102,37 +104,18 @@ BENCHMARK(BM_FrameWithoutTweens);
 BENCHMARK(BM_FrameWithMoveTweens);
 BENCHMARK(BM_FrameWithMixedTweens);
 
-// Prints the tween cost per frame and its ratio to the plain interpolations once the runs are done.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const auto& r : runs) times_[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override {
-        ConsoleReporter::Finalize();
-        const char* bare = "BM_PlainInterpolations";
-        const char* empty = "BM_FrameWithoutTweens";
-        if (!times_.count(bare) || !times_.count(empty) || times_[bare] <= 0) return;
-        for (const char* ours : {"BM_FrameWithMoveTweens", "BM_FrameWithMixedTweens"}) {
-            if (!times_.count(ours)) continue;
-            double cost = times_[ours] - times_[empty];
-            std::printf("%s: tweens cost %.1f us per frame of %d tweens; ratio to %s = %.1f\n", ours,
-                        cost / 1000.0, kTweens, bare, cost / times_[bare]);
-        }
-    }
-
-private:
-    std::map<std::string, double> times_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    return 0;
+    return bench::run(argc, argv, [](const bench::Times& t) {
+        const char* bare = "BM_PlainInterpolations";
+        const char* empty = "BM_FrameWithoutTweens";
+        if (!t.has(bare) || !t.has(empty) || t[bare] <= 0) return;
+        for (const char* ours : {"BM_FrameWithMoveTweens", "BM_FrameWithMixedTweens"}) {
+            if (!t.has(ours)) continue;
+            double cost = t[ours] - t[empty];
+            std::printf("%s: tweens cost %.1f us per frame of %d tweens; ratio to %s = %.1f\n", ours, cost / 1000.0,
+                        kTweens, bare, cost / t[bare]);
+        }
+    });
 }

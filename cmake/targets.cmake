@@ -16,3 +16,18 @@ function(mg_tests name)
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
                        PROPERTIES ENVIRONMENT "MG_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
 endfunction()
+
+# mg_folder(NAME DEPS ... TESTDEPS ...): a game folder. Every .cpp below it but the tests is the
+# library; its *_test.cpp files form one test program linking the library and TESTDEPS.
+function(mg_folder name)
+  cmake_parse_arguments(A "" "" "DEPS;TESTDEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  if(tests)
+    list(REMOVE_ITEM sources ${tests})
+  endif()
+  mg_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
+  if(tests)
+    mg_tests(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TESTDEPS})
+  endif()
+endfunction()

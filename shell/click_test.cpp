@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/core/errors.h"
@@ -86,7 +87,7 @@ protected:
     static void SetUpTestSuite() {
         shell::registerShell();
         engine::registerInput();
-        dir() = std::filesystem::path(::testing::TempDir()) / "click_scenes";
+        dir() = std::filesystem::path(::testing::TempDir()) / ("click_scenes_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir());
         auto write = [](const std::string& name, const engine::Json& j) {
             std::ofstream(dir() / (name + ".scene.json")) << j.dump(1);

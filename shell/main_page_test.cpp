@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 
 #include "engine/ads/fake_ads.h"
@@ -525,7 +526,7 @@ class MenuPlayThrough : public MainPageTest {
 protected:
     static void SetUpTestSuite() {
         MainPageTest::SetUpTestSuite();
-        dir() = std::filesystem::path(::testing::TempDir()) / "menu_scenes";
+        dir() = std::filesystem::path(::testing::TempDir()) / ("menu_scenes_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir());
         std::filesystem::copy_file("scenes/MainPage.scene.json", dir() / "MainPage.scene.json",
                                    std::filesystem::copy_options::overwrite_existing);

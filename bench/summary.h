@@ -1,0 +1,57 @@
+// The common main of the benchmarks: runs them with the console table, keeps each benchmark's
+// time per iteration (the mean when repeated) by its function name, and then hands the times to
+// the program's summary, which prints our cost and its ratio to the bare baseline.
+#pragma once
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace bench {
+
+// Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
+// name ("BM_Frame").
+class Times {
+public:
+    bool has(const std::string& name) const { return times_.count(name) > 0; }
+    double operator[](const std::string& name) const { return has(name) ? times_.at(name) : 0.0; }
+    // ours / bare, or 0 when either is missing.
+    double ratio(const std::string& ours, const std::string& bare) const {
+        return has(ours) && has(bare) && (*this)[bare] > 0 ? (*this)[ours] / (*this)[bare] : 0.0;
+    }
+    void set(const std::string& name, double t) { times_[name] = t; }
+
+private:
+    std::map<std::string, double> times_;
+};
+
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    explicit SummaryReporter(std::function<void(const Times&)> summary) : summary_(std::move(summary)) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
+                times_.set(r.run_name.function_name, r.GetAdjustedRealTime());
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        summary_(times_);
+    }
+
+private:
+    std::function<void(const Times&)> summary_;
+    Times times_;
+};
+
+inline int run(int argc, char** argv, std::function<void(const Times&)> summary) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter(std::move(summary));
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}
+
+}  // namespace bench
