@@ -8,13 +8,17 @@ function(mg_library name)
 endfunction()
 
 # mg_tests(NAME SOURCES ... DEPS ...): one GoogleTest program for a folder's *_test.cpp files.
-# Tests run from the repository root so they find scenes/, assets/ and config/.
+# Tests run from the repository root so they find scenes/, assets/ and config/. LOCKS names
+# resources the tests must not share with other tests running at the same time (a virtual display).
 function(mg_tests name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LOCKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "MG_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(props ENVIRONMENT "MG_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(A_LOCKS)
+    list(APPEND props RESOURCE_LOCK "${A_LOCKS}")
+  endif()
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
 endfunction()
 
 # mg_folder(NAME DEPS ... TESTDEPS ...): a game folder. Every .cpp below it but the tests is the
