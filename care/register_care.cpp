@@ -1,0 +1,18 @@
+#include "care/register_care.h"
+
+#include "care/diaper/diaper_manager.h"
+#include "common/register_common.h"
+#include "engine/core/registry.h"
+
+namespace care {
+
+// One line per game of this folder.
+void registerCare() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    common::registerCommon();
+    registerDiaper(engine::Registry::global());
+}
+
+}  // namespace care

@@ -1,0 +1,18 @@
+#include "common/register_common.h"
+
+#include "common/drag.h"
+#include "engine/core/registry.h"
+#include "shell/register_shell.h"
+
+namespace common {
+
+// One line per source file of this folder.
+void registerCommon() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    shell::registerShell();
+    registerDrag(engine::Registry::global());
+}
+
+}  // namespace common

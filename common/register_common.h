@@ -1,0 +1,6 @@
+// Registers the shared drag-script pattern's component types (idempotent).
+#pragma once
+
+namespace common {
+void registerCommon();
+}
