@@ -68,8 +68,10 @@ int run(const app::Options& o) {
         world.frame(dt);
         ++frame;
         t += dt;
-        if (window) {
-            window->draw(world);
+        if (window) window->draw(world);
+        // A window, or a headless run with no frame budget, plays in real time; a budgeted
+        // headless run (tests, --dump) goes as fast as it can.
+        if (window || (!o.frames && !o.seconds)) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
