@@ -124,3 +124,15 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     EXPECT_GT(colours.size(), 20u) << "the screenshot looks blank";
     EXPECT_TRUE(background);
 }
+
+// The first scene holds the ads controller: a headless second of it initialises the ads stand-in
+// and makes the first banner and interstitial requests.
+TEST(App, HeadlessMainPageInitialisesTheAdsAndRequestsTheFirstAds) {
+    AppRun r = runApp("--headless --scene MainPage --seconds 1 --seed 1 --prefs " + ::testing::TempDir() +
+                      "ads_prefs.json");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::size_t init = r.out.find("Initialization complete.");
+    ASSERT_NE(init, std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Requesting Banner ad.", init), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Requesting Interstitial ad.", init), std::string::npos) << r.out;
+}

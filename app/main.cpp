@@ -69,9 +69,9 @@ int run(const app::Options& o) {
         ++frame;
         t += dt;
         if (window) window->draw(world);
-        // A window, or a headless run with no frame budget, plays in real time; a budgeted
-        // headless run (tests, --dump) goes as fast as it can.
-        if (window || (!o.frames && !o.seconds)) {
+        // Runs play in real time, as the ads stand-in and real-time waits expect; only a headless
+        // run counted in frames goes as fast as it can.
+        if (window || !o.frames) {
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);
         }
