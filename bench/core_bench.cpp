@@ -5,8 +5,6 @@
 
 #include "bench/summary.h"
 
-#include <algorithm>
-#include <chrono>
 #include <map>
 #include <cstdio>
 
@@ -75,14 +73,7 @@ void BM_Frame(benchmark::State& state) {
     World world;
     world.loadSceneFromJson(makeScene(), "bench");
     world.frame(1.0f / 60);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        world.frame(1.0f / 60);
-        samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    state.counters["p95_us"] = samples[samples.size() * 95 / 100];
+    bench::timeFrames(state, world);
 }
 BENCHMARK(BM_Frame);
 

@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <map>
 
@@ -35,16 +34,7 @@ void BM_SceneFrame(benchmark::State& state, std::string scene) {
     world.setScenes(SceneCatalog::load("scenes"));
     world.loadSceneNow(scene);
     for (int i = 0; i < 120; ++i) world.frame(1.0f / 60);  // past the opening sequences
-    std::vector<double> samples;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        world.frame(1.0f / 60);
-        samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(samples.begin(), samples.end());
-    double p95 = samples.empty() ? 0 : samples[samples.size() * 95 / 100];
-    state.counters["p95_us"] = p95;
-    g_p95[scene] = std::max(g_p95[scene], p95);
+    g_p95[scene] = std::max(g_p95[scene], bench::timeFrames(state, world));
 }
 
 }  // namespace

@@ -4,9 +4,14 @@
 #pragma once
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/core/world.h"
 
 namespace bench {
 
@@ -44,6 +49,21 @@ private:
     std::function<void(const Times&)> summary_;
     Times times_;
 };
+
+// Runs one 1/60 s frame of the world per iteration, records the 95th percentile of the frame times
+// as the counter "p95_us", and returns it (microseconds).
+inline double timeFrames(benchmark::State& state, engine::World& world) {
+    std::vector<double> samples;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        world.frame(1.0f / 60);
+        samples.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count());
+    }
+    std::sort(samples.begin(), samples.end());
+    double p95 = samples.empty() ? 0.0 : samples[samples.size() * 95 / 100];
+    state.counters["p95_us"] = p95;
+    return p95;
+}
 
 inline int run(int argc, char** argv, std::function<void(const Times&)> summary) {
     benchmark::Initialize(&argc, argv);
