@@ -51,17 +51,29 @@ bool drawsSomething(const SDL_Surface* s) {
     return false;
 }
 
+}  // namespace
+
 bool isSvgFile(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
 }
 
-}  // namespace
-
 std::filesystem::path drawingFile(const engine::SpriteInfo& info) {
     std::filesystem::path dir = engine::assetsDir();
     return info.image.empty() ? dir / "sprites" / (info.name + ".svg") : dir / info.image;
+}
+
+std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info) {
+    std::filesystem::path file = drawingFile(info);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    if (info.image.empty()) {
+        // A picture under the sprite's name (PNG) is drawn as it is, as before there were drawings.
+        file.replace_extension(".png");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
 }
 
 float coverScale(float viewW, float viewH, float shownW, float shownH) {
@@ -95,6 +107,20 @@ SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, 
     if (!s) return fail(IMG_GetError());
     if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
         SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!c) return fail(SDL_GetError());
+        s = c;
+    }
+    if (w > 0 && (s->w > w || s->h > h)) {
+        // The loader rounds its own float scale up and can add an empty row or column: cut it off
+        // so the raster is exactly the drawing's view box at this scale.
+        SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, s->w), std::min(h, s->h), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (c) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect r{0, 0, c->w, c->h};
+            SDL_BlitSurface(s, &r, c, nullptr);
+        }
         SDL_FreeSurface(s);
         if (!c) return fail(SDL_GetError());
         s = c;
@@ -134,22 +160,13 @@ SpriteTextures::Entry& SpriteTextures::entry(const engine::SpriteInfo& info) {
     Entry& e = it->second;
     if (e.looked) return e;
     e.looked = true;
-    e.file = drawingFile(info);
-    std::error_code ec;
-    bool found = std::filesystem::is_regular_file(e.file, ec);
-    if (!found && info.image.empty()) {
-        // A picture under the sprite's name (PNG) is drawn as it is, as before there were drawings.
-        std::filesystem::path png = e.file;
-        png.replace_extension(".png");
-        if (std::filesystem::is_regular_file(png, ec)) {
-            e.file = png;
-            found = true;
-        }
-    }
+    std::optional<std::filesystem::path> found = findDrawing(info);
     if (!found) {
-        engine::log("Sprite " + info.name + " has no drawing (" + e.file.string() + "): drawn as a placeholder");
+        engine::log("Sprite " + info.name + " has no drawing (" + drawingFile(info).string() +
+                    "): drawn as a placeholder");
         return e;
     }
+    e.file = *found;
     e.image = !isSvgFile(e.file);
     if (e.image) {
         e.drawable = true;

@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,11 @@ private:
 // The drawing of a sprite: the catalogue's "image" file when it names one, else sprites/NAME.svg
 // under the assets folder.
 std::filesystem::path drawingFile(const engine::SpriteInfo& info);
+// The file the sprite is drawn from: its drawing, or else a PNG under the sprite's name; nullopt
+// when there is neither (the sprite is drawn as its placeholder).
+std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info);
+// Whether the file is an SVG drawing (rasterised at each shown size) rather than a picture.
+bool isSvgFile(const std::filesystem::path& file);
 
 // Rasterises an SVG drawing (the file's bytes) at `scale` times its view box, keeping its aspect;
 // scale 0 is its natural size. Returns an RGBA surface (straight alpha) that the caller frees, or

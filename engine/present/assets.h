@@ -24,6 +24,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -122,6 +123,12 @@ struct AudioClip {
     static AudioClip named(std::string name);
     bool operator==(const AudioClip& o) const = default;
 };
+
+class World;
+// The catalogue sprites that the world's objects, active or not, name in their components' scene
+// fields (a sprite field, a list of sprites, any field holding a catalogue name): what drawing a
+// scene may show, whichever object or state shows it.
+std::set<std::string> catalogueSpritesNamedIn(const World& world);
 
 template <>
 struct FieldCodec<Sprite> : DefaultCopy<Sprite> {
