@@ -10,7 +10,8 @@
 //                  "bg1":    { "pixels": [1920, 1080], "pixelsPerUnit": 108, "image": "sprites/bg1.png" } } }
 // "size" is in world units; "pixels" is divided by the sprite's (or the file's) pixelsPerUnit.
 // Shapes: "rect", "ellipse", "roundRect", "triangle". "image" is a path under assets/; without it the
-// front end looks for assets/sprites/<name>.png. A name missing from the catalogue still works: it
+// front end draws assets/sprites/<name>.svg (docs/art.md), else assets/sprites/<name>.png, else
+// the placeholder (shape and colour). A name missing from the catalogue still works: it
 // is a 1 x 1 grey rectangle.
 //
 // assets/sounds.json: { "HappySound": 1.2, "RubSound": 0.8 }  (clip name -> length in seconds).

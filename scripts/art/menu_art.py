@@ -5,146 +5,11 @@ Writes assets/sprites/NAME.svg for each, in the house style of docs/art.md: the 
 catalogue size times 100, soft #4a3b52 outlines with round joins, the small warm palette, no text.
 Run from anywhere:  python3 scripts/art/menu_art.py  (the output is committed with the script).
 """
-import json
-import math
 import os
 import sys
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-OUT_DIR = os.path.join(ROOT, "assets", "sprites")
-
-# ---- palette
-CREAM, WHITE, SKY, OCEAN, MINT, LEAF = "#fff4e0", "#ffffff", "#bfe6ff", "#5aa9e6", "#9be3c4", "#6cc46c"
-SUN, ORANGE, CORAL, PINK, LAVENDER, WOOD, GREY = "#ffd45c", "#ffa64d", "#ff8a7a", "#ffb3c7", "#b9a5f0", "#b07a52", "#c9c9d6"
-LINE = "#4a3b52"
-SKIN = ["#ffe0c8", "#c98e63", "#8d5a3b", "#f1c29b"]
-BROWN_HAIR, BLACK_HAIR, GINGER_HAIR, BLOND_HAIR = "#6b3e26", "#2e2430", "#e07a3a", "#f2d36b"
-
-
-def mix(a, b, t):
-    """a tinted towards b by t (0..1)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(pa, pb))
-
-
-def light(c, t=0.5):
-    return mix(c, WHITE, t)
-
-
-def dark(c, t=0.25):
-    return mix(c, LINE, t)
-
-
-# ---- catalogue
-with open(os.path.join(ROOT, "assets", "sprites.json")) as f:
-    CATALOGUE = json.load(f)
-PPU = CATALOGUE.get("pixelsPerUnit", 100)
-
-
-def view_box(name):
-    e = CATALOGUE["sprites"][name]
-    if "pixels" in e:
-        w, h = e["pixels"]
-    else:
-        w, h = e["size"][0] * PPU, e["size"][1] * PPU
-    return round(w, 2), round(h, 2)
-
-
-def outline_width(name):
-    """3 view-box units from a shorter side of one world unit up, thinner below, at least 1.2."""
-    w, h = view_box(name)
-    return round(max(1.2, min(3.0, 3.0 * min(w, h) / 100.0)), 2)
-
-
-def num(v):
-    return ("%.2f" % v).rstrip("0").rstrip(".")
-
-
-def attrs(fill=None, stroke=None, sw=None, extra=""):
-    a = []
-    if fill is not None:
-        a.append('fill="%s"' % fill)
-    if stroke is not None:
-        a.append('stroke="%s" stroke-width="%s" stroke-linejoin="round" stroke-linecap="round"' % (stroke, num(sw)))
-    if extra:
-        a.append(extra)
-    return " ".join(a)
-
-
-def rect(x, y, w, h, r, fill, stroke=None, sw=None, extra=""):
-    return '<rect x="%s" y="%s" width="%s" height="%s" rx="%s" %s/>' % (
-        num(x), num(y), num(w), num(h), num(r), attrs(fill, stroke, sw, extra))
-
-
-def circle(cx, cy, r, fill, stroke=None, sw=None, extra=""):
-    return '<circle cx="%s" cy="%s" r="%s" %s/>' % (num(cx), num(cy), num(r), attrs(fill, stroke, sw, extra))
-
-
-def ellipse(cx, cy, rx, ry, fill, stroke=None, sw=None, extra=""):
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" %s/>' % (
-        num(cx), num(cy), num(rx), num(ry), attrs(fill, stroke, sw, extra))
-
-
-def path(d, fill, stroke=None, sw=None, extra=""):
-    return '<path d="%s" %s/>' % (d, attrs(fill, stroke, sw, extra))
-
-
-def line(x1, y1, x2, y2, stroke, sw, extra=""):
-    return '<line x1="%s" y1="%s" x2="%s" y2="%s" %s/>' % (
-        num(x1), num(y1), num(x2), num(y2), attrs(None, stroke, sw, extra))
-
-
-def polygon(points, fill, stroke=None, sw=None, extra=""):
-    pts = " ".join("%s,%s" % (num(x), num(y)) for x, y in points)
-    return '<polygon points="%s" %s/>' % (pts, attrs(fill, stroke, sw, extra))
-
-
-def group(body, transform=None, extra=""):
-    t = ' transform="%s"' % transform if transform else ""
-    e = " " + extra if extra else ""
-    return "<g%s%s>\n%s\n</g>" % (t, e, "\n".join(body) if isinstance(body, list) else body)
-
-
-def highlight(cx, cy, rx, ry, opacity=0.45, rotate=None):
-    t = ' transform="rotate(%s %s %s)"' % (num(rotate), num(cx), num(cy)) if rotate else ""
-    return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="%s"%s/>' % (
-        num(cx), num(cy), num(rx), num(ry), num(opacity), t)
-
-
-def blob(circles, fill, sw):
-    """A soft shape made of overlapping circles with one outline around their union: every circle
-    is stroked at twice the width first, then all are filled over the inner half of the strokes."""
-    out = [circle(x, y, r, LINE, LINE, 2 * sw) for x, y, r in circles]
-    out += [circle(x, y, r, fill) for x, y, r in circles]
-    return out
-
-
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
-
-
-def heart_path(cx, cy, s):
-    """A heart about 2s wide centred on (cx, cy)."""
-    return ("M%s,%s C%s,%s %s,%s %s,%s C%s,%s %s,%s %s,%s Z" % tuple(num(v) for v in (
-        cx, cy + s * 0.9,
-        cx - s * 1.3, cy + s * 0.1, cx - s * 0.9, cy - s * 1.1, cx, cy - s * 0.4,
-        cx + s * 0.9, cy - s * 1.1, cx + s * 1.3, cy + s * 0.1, cx, cy + s * 0.9)))
-
-
-SVGS = {}
-
-
-def save(name, body):
-    w, h = view_box(name)
-    SVGS[name] = '<svg xmlns="http://www.w3.org/2000/svg" width="%s" height="%s" viewBox="0 0 %s %s">\n%s\n</svg>\n' % (
-        num(w), num(h), num(w), num(h), "\n".join(body))
-
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from style import *  # noqa: E402,F401,F403
 
 # ---- activity pictures, drawn in a 100 x 100 box; `s` is the outline width in that box
 
@@ -430,76 +295,6 @@ def characters():
         save(name, [character(i, w, h, outline_width(name))])
 
 
-# ---- round and rounded buttons with white pictograms
-
-def round_button(name, colour, glyph):
-    w, h = view_box(name)
-    sw = outline_width(name)
-    r = min(w, h) / 2 - sw / 2 - 1
-    body = [circle(w / 2, h / 2, r, dark(colour, 0.2), LINE, sw),
-            circle(w / 2, h / 2 - r * 0.08, r * 0.9, colour),
-            highlight(w / 2 - r * 0.38, h / 2 - r * 0.5, r * 0.28, r * 0.14, 0.5, -30)]
-    k = r / 50.0
-    body.append(group(glyph(sw / k), "translate(%s %s) scale(%s)" % (num(w / 2 - 50 * k), num(h / 2 - 50 * k), num(k))))
-    save(name, body)
-
-
-def rounded_button(name, colour, glyph, gw=None):
-    w, h = view_box(name)
-    sw = outline_width(name)
-    inset = sw / 2 + 1
-    r = (h - 2 * inset) * 0.42
-    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, r, dark(colour, 0.2), LINE, sw),
-            rect(inset + sw, inset + sw * 0.5, w - 2 * inset - 2 * sw, h - 2 * inset - sw * 3, r * 0.85, colour),
-            highlight(inset + r, inset + h * 0.2, r * 0.6, h * 0.06, 0.5)]
-    if glyph:
-        k = (h - 2 * inset) / 100.0
-        body.append(group(glyph(sw / k), "translate(%s %s) scale(%s)" % (num(w / 2 - 50 * k), num(inset - 2 * k), num(k))))
-    save(name, body)
-
-
-def g_play(s):
-    return [path("M38,26 L74,50 L38,74 Z", WHITE, LINE, s)]
-
-
-def g_house(s):
-    return [path("M22,50 L50,24 L78,50 Z", WHITE, LINE, s), rect(30, 46, 40, 30, 4, WHITE, LINE, s),
-            rect(44, 58, 12, 18, 3, ORANGE, LINE, s * 0.8)]
-
-
-def g_star(s):
-    return [polygon(star_points(50, 53, 30, 14), WHITE, LINE, s)]
-
-
-def g_grid(s):
-    return [rect(x, y, 22, 22, 6, WHITE, LINE, s) for x in (25, 53) for y in (25, 53)]
-
-
-def g_cross(s):
-    return [line(32, 32, 68, 68, LINE, s * 5), line(68, 32, 32, 68, LINE, s * 5),
-            line(32, 32, 68, 68, WHITE, s * 3), line(68, 32, 32, 68, WHITE, s * 3)]
-
-
-def g_tiles(s):
-    cols = [CORAL, SUN, LEAF, OCEAN]
-    out = []
-    for i, (x, y) in enumerate(((10, 24), (40, 24), (70, 24), (25, 54), (55, 54))):
-        out.append(rect(x, y, 24, 24, 6, [CORAL, SUN, LEAF, LAVENDER, PINK][i], LINE, s))
-    del cols
-    out.append(polygon(star_points(37, 66, 6, 2.7), WHITE))
-    return out
-
-
-def g_tick(s):
-    return [path("M30,52 L44,66 L70,36", "none", LINE, s * 5), path("M30,52 L44,66 L70,36", "none", WHITE, s * 3)]
-
-
-def g_door(s):
-    return [rect(26, 22, 30, 58, 4, WOOD, LINE, s), circle(49, 52, 2.5, SUN),
-            path("M60,51 H82 M74,43 L82,51 L74,59", "none", LINE, s * 5),
-            path("M60,51 H82 M74,43 L82,51 L74,59", "none", WHITE, s * 3)]
-
-
 # ---- panels and cards
 
 def bunting(w, y, n, colours, s, sag=18, size=34):
@@ -512,7 +307,7 @@ def bunting(w, y, n, colours, s, sag=18, size=34):
     return out
 
 
-def panel(name, rim, flags=None, fill=CREAM, ribbon=None):
+def panel(name, rim, flags=None, fill=CREAM):
     w, h = view_box(name)
     sw = outline_width(name)
     inset = sw / 2 + 1
@@ -523,8 +318,6 @@ def panel(name, rim, flags=None, fill=CREAM, ribbon=None):
             highlight(inset + r * 1.4, inset + border * 0.5, r * 0.9, border * 0.22, 0.5)]
     if flags:
         body += bunting(w, inset + border + 12, flags, [CORAL, SUN, MINT, OCEAN, LAVENDER, PINK], sw)
-    if ribbon:
-        body += ribbon(w, h, sw)
     save(name, body)
 
 
@@ -547,10 +340,6 @@ def card(name, fill, inner, floor, lock=False):
                  rect(w / 2 - 32, h / 2 - 8, 64, 50, 12, SUN, LINE, sw),
                  circle(w / 2, h / 2 + 12, 6, LINE), rect(w / 2 - 2.5, h / 2 + 12, 5, 14, 2.5, LINE)]
     save(name, body)
-
-
-def title_ribbon(w, h, sw):
-    return []
 
 
 def title():
@@ -785,13 +574,7 @@ def menu():
 def main():
     menu()
     generic()
-    only = set(sys.argv[1:])
-    for name, text in sorted(SVGS.items()):
-        if only and name not in only:
-            continue
-        with open(os.path.join(OUT_DIR, name + ".svg"), "w") as f:
-            f.write(text)
-    print("wrote %d drawings to %s" % (len(SVGS) if not only else len(only & set(SVGS)), OUT_DIR))
+    write_all(set(sys.argv[1:]))
 
 
 if __name__ == "__main__":
