@@ -200,9 +200,10 @@ def activity_button(name, key):
     draw, colour = PICTURES[key]
     inset = sw / 2 + 1
     r = w * 0.2
-    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, r, light(colour, 0.55), LINE, sw)]
-    body.append(rect(inset + w * 0.06, inset + h * 0.06, w - 2 * inset - w * 0.12, h - 2 * inset - h * 0.12, r * 0.75,
-                     light(colour, 0.8)))
+    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, r, light(colour, 0.8))]
+    body += frame(inset + w * 0.03, inset + w * 0.03, w - 2 * inset - w * 0.06, h - 2 * inset - w * 0.06, r - w * 0.03,
+                  light(colour, 0.55), w * 0.06)
+    body += frame(inset, inset, w - 2 * inset, h - 2 * inset, r, LINE, sw)
     k = (w - 2 * inset) * 0.84 / 100.0
     off = (w - 100 * k) / 2
     body.append(group(draw(sw / k), "translate(%s %s) scale(%s)" % (num(off), num(off + h * 0.01), num(k))))
@@ -313,9 +314,8 @@ def panel(name, rim, flags=None, fill=CREAM):
     inset = sw / 2 + 1
     r = min(w, h) * 0.09
     border = min(w, h) * 0.035
-    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, r, rim, LINE, sw),
-            rect(inset + border, inset + border, w - 2 * (inset + border), h - 2 * (inset + border), r * 0.7, fill, LINE, sw),
-            highlight(inset + r * 1.4, inset + border * 0.5, r * 0.9, border * 0.22, 0.5)]
+    body = framed_rect(inset, inset, w - 2 * inset, h - 2 * inset, r, fill, sw, rim, border)
+    body.append(highlight(inset + r * 1.4, inset + border * 0.5, r * 0.9, border * 0.22, 0.5))
     if flags:
         body += bunting(w, inset + border + 12, flags, [CORAL, SUN, MINT, OCEAN, LAVENDER, PINK], sw)
     save(name, body)
@@ -325,11 +325,13 @@ def card(name, fill, inner, floor, lock=False):
     w, h = view_box(name)
     sw = outline_width(name)
     inset = sw / 2 + 1
-    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, 26, fill, LINE, sw),
-            rect(14, 14, w - 28, h - 28, 18, inner),
+    band = 14 - inset
+    body = [rect(inset, inset, w - 2 * inset, h - 2 * inset, 26, inner),
             path("M14,%s Q%s,%s %s,%s V%s Q%s,%s %s,%s H%s Q14,%s 14,%s Z" % tuple(num(v) for v in (
-                h * 0.7, w / 2, h * 0.64, w - 14, h * 0.7, h - 32, w - 14, h - 14, w - 32, h - 14, 32, h - 14, h - 32)), floor),
-            highlight(44, 28, 22, 6, 0.5)]
+                h * 0.7, w / 2, h * 0.64, w - 14, h * 0.7, h - 32, w - 14, h - 14, w - 32, h - 14, 32, h - 14, h - 32)), floor)]
+    body += frame(inset + band / 2, inset + band / 2, w - 2 * inset - band, h - 2 * inset - band, 26 - band / 2, fill, band)
+    body += frame(inset, inset, w - 2 * inset, h - 2 * inset, 26, LINE, sw)
+    body.append(highlight(44, 28, 22, 6, 0.5))
     if lock:
         body += [path("M%s,%s V%s Q%s,%s %s,%s Q%s,%s %s,%s V%s" % tuple(num(v) for v in (
                     w / 2 - 20, h / 2 - 4, h / 2 - 22, w / 2 - 20, h / 2 - 42, w / 2, h / 2 - 42,
@@ -475,10 +477,12 @@ def background():
     w, h = view_box(name)
     body = ['<defs><linearGradient id="sky" x1="0" y1="0" x2="0" y2="1">'
             '<stop offset="0" stop-color="%s"/><stop offset="1" stop-color="%s"/></linearGradient></defs>' % (SKY, light(SKY, 0.75)),
-            rect(0, 0, w, h, 0, "url(#sky)"),
+            # Each shape costs nanosvg a pass over its rows: the sky stops where the first hill
+            # begins, and each hill where the next one covers it.
+            rect(0, 0, w, 602, 0, "url(#sky)"),
             circle(300, 170, 120, light(SUN, 0.6), extra='opacity="0.6"'),
             circle(300, 170, 78, light(SUN, 0.2)),
-            path("M0,600 Q260,480 560,560 Q900,460 1240,540 Q1520,470 1778,530 V1000 H0 Z", light(MINT, 0.45)),
+            path("M0,600 Q260,480 560,560 Q900,460 1240,540 Q1520,470 1778,530 V700 H0 Z", light(MINT, 0.45)),
             path("M0,690 Q420,600 860,660 Q1300,590 1778,650 V1000 H0 Z", light(LEAF, 0.55)),
             path("M1140,1000 Q1200,820 1380,760 Q1560,730 1778,740 V1000 Z", light(LEAF, 0.45)),
             ellipse(1410, 790, 200, 36, light(LEAF, 0.3), extra='opacity="0.7"'),  # where the cat sits
@@ -487,12 +491,14 @@ def background():
     body += [rect(1640, 420, 36, 220, 14, light(WOOD, 0.35)),
              circle(1658, 380, 96, light(LEAF, 0.35)), circle(1600, 440, 62, light(LEAF, 0.4)),
              circle(1716, 450, 66, light(LEAF, 0.4)), circle(1630, 350, 30, light(LEAF, 0.55))]
-    for x, y, c in ((1180, 900, PINK), (1260, 950, SUN), (1560, 920, LAVENDER), (1700, 880, CORAL), (1080, 970, WHITE),
-                    (1620, 980, PINK), (1320, 870, WHITE), (980, 720, SUN), (80, 700, PINK), (40, 960, SUN)):
-        body += [circle(x + dx, y + dy, 9, light(c, 0.2)) for dx, dy in ((-10, 0), (10, 0), (0, -10), (0, 10))]
-        body.append(circle(x, y, 7, light(SUN, 0.1) if c != SUN else WHITE))
-    for x, y, r in ((520, 560, 60), (600, 575, 42), (880, 520, 50), (1350, 540, 40)):
-        body.append(circle(x, y, r, light(MINT, 0.25)))
+    flowers = ((1180, 900, PINK), (1260, 950, SUN), (1560, 920, LAVENDER), (1700, 880, CORAL), (1080, 970, WHITE),
+               (1620, 980, PINK), (1320, 870, WHITE), (980, 720, SUN), (80, 700, PINK), (40, 960, SUN))
+    for colour in (PINK, SUN, LAVENDER, CORAL, WHITE):  # petals, one shape per colour
+        body.append(circles([(x + dx, y + dy, 9) for x, y, c in flowers if c == colour
+                             for dx, dy in ((-10, 0), (10, 0), (0, -10), (0, 10))], light(colour, 0.2)))
+    body.append(circles([(x, y, 7) for x, y, c in flowers if c != SUN], light(SUN, 0.1)))
+    body.append(circles([(x, y, 7) for x, y, c in flowers if c == SUN], WHITE))
+    body.append(circles([(520, 560, 60), (600, 575, 42), (880, 520, 50), (1350, 540, 40)], light(MINT, 0.25)))
     save(name, body)
 
 

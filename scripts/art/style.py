@@ -117,6 +117,40 @@ def group(body, transform=None, extra=""):
     return "<g%s%s>\n%s\n</g>" % (t, e, "\n".join(body) if isinstance(body, list) else body)
 
 
+def frame(x, y, w, h, r, colour, sw):
+    """The outline of a rounded rectangle (corner radius r) as four strokes, one a side. nanosvg
+    composites each shape across the full extent of its rows, so a ring drawn as one shape costs a
+    pass over its whole box, and four sides cost only their own strips: big panels and tiles
+    rasterise in a fraction of the time. Also draws bands (a rim) with a wide `sw`."""
+    x1, y1 = x + w, y + h
+    a = "A%s,%s 0 0 1 " % (num(r), num(r))
+    sides = ["M%s,%s %s%s,%s H%s %s%s,%s" % (num(x), num(y + r), a, num(x + r), num(y), num(x1 - r), a, num(x1), num(y + r)),
+             "M%s,%s %s%s,%s H%s %s%s,%s" % (num(x1), num(y1 - r), a, num(x1 - r), num(y1), num(x + r), a, num(x), num(y1 - r)),
+             "M%s,%s V%s" % (num(x), num(y + r), num(y1 - r)),
+             "M%s,%s V%s" % (num(x1), num(y + r), num(y1 - r))]
+    return [path(d, "none", colour, sw) for d in sides]
+
+
+def framed_rect(x, y, w, h, r, fill, sw, rim=None, rim_width=0):
+    """A filled rounded rectangle with its outline drawn by frame(); with a rim, a band of that
+    colour and width inside the outline, and a second outline along the band's inner edge."""
+    out = [rect(x, y, w, h, r, fill)]
+    if rim:
+        b = rim_width
+        out += frame(x + b / 2, y + b / 2, w - b, h - b, max(r - b / 2, 0.1), rim, b)
+        out += frame(x + b, y + b, w - 2 * b, h - 2 * b, max(r - b, 0.1), LINE, sw)
+    out += frame(x, y, w, h, r, LINE, sw)
+    return out
+
+
+def circles(discs, fill, extra=""):
+    """Several discs (x, y, r) of one colour as one shape: nanosvg pays a fixed pass over every
+    row of the raster for each shape, so many small dots are cheaper as one path."""
+    d = " ".join("M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0 Z" % (
+        num(x - r), num(y), num(r), num(r), num(2 * r), num(r), num(r), num(-2 * r)) for x, y, r in discs)
+    return path(d, fill, extra=extra)
+
+
 def highlight(cx, cy, rx, ry, opacity=0.45, rotate=None):
     t = ' transform="rotate(%s %s %s)"' % (num(rotate), num(cx), num(cy)) if rotate else ""
     return '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="#ffffff" opacity="%s"%s/>' % (
