@@ -492,7 +492,7 @@ def background():
              circle(1658, 380, 96, light(LEAF, 0.35)), circle(1600, 440, 62, light(LEAF, 0.4)),
              circle(1716, 450, 66, light(LEAF, 0.4)), circle(1630, 350, 30, light(LEAF, 0.55))]
     flowers = ((1180, 900, PINK), (1260, 950, SUN), (1560, 920, LAVENDER), (1700, 880, CORAL), (1080, 970, WHITE),
-               (1620, 980, PINK), (1320, 870, WHITE), (980, 720, SUN), (80, 700, PINK), (40, 960, SUN))
+               (1620, 980, PINK), (1320, 870, WHITE), (1070, 770, SUN), (80, 700, PINK), (40, 960, SUN))
     for colour in (PINK, SUN, LAVENDER, CORAL, WHITE):  # petals, one shape per colour
         body.append(circles([(x + dx, y + dy, 9) for x, y, c in flowers if c == colour
                              for dx, dy in ((-10, 0), (10, 0), (0, -10), (0, 10))], light(colour, 0.2)))
