@@ -77,7 +77,7 @@ def van(col):
 
 
 def jeep(col):
-    out = [circle(14, 70, 18, fill=OUTLINE, stroke=OUTLINE, stroke_width=SW), circle(14, 70, 8, fill=GREY),
+    out = [circle(22, 70, 17, fill=OUTLINE, stroke=OUTLINE, stroke_width=SW), circle(22, 70, 8, fill=GREY),
            path("M 70 58 L 76 22 L 160 22 L 168 58", fill="none", stroke=OUTLINE, stroke_width=9),
            path("M 70 58 L 76 22 L 160 22 L 168 58", fill="none", stroke=dark(col, 0.2), stroke_width=5),
            glass("M 170 58 L 180 28 L 188 28 L 186 58 Z"),
