@@ -68,12 +68,12 @@ def hair_bob(col):
 def hair_curls(col):
     cx, cy, rx, ry = HEAD
     curls = []
+    # a ring of curls round the top of the head and a row above the forehead, all clear of the eyes
     for i in range(9):
         a = math.radians(190 + i * 160 / 8)
-        curls.append((cx + rx * 0.98 * math.cos(a), cy + ry * 0.9 * math.sin(a), 19))
-    for i in range(4):
-        a = math.radians(228 + i * 84 / 3)
-        curls.append((cx + rx * 0.55 * math.cos(a), cy + ry * 0.62 * math.sin(a) - 4, 18))
+        curls.append((cx + rx * 0.98 * math.cos(a), cy + ry * math.sin(a) - 4, 18))
+    for x, y in ((56, 36), (78, 32), (102, 32), (124, 36)):
+        curls.append((x, y, 17))
     out = union(curls, col)
     for x, y, r in curls[::2]:
         out.append(path("M %s %s q 6 -6 12 0" % (fmt(x - 6), fmt(y + 2)), fill="none",
@@ -86,7 +86,8 @@ def hair_puffs(col):
     for s in (-1, 1):
         x = 90 + s * 62
         out.append(circle(x, 30, 27, fill=col, stroke=OUTLINE, stroke_width=SW))
-        out.append(circle(x - 6, 22, 8, fill=light(col, 0.25)))
+        out.append(path("M %d 16 Q %d 10 %d 14" % (x - 14, x - 6, x + 2), fill="none",
+                        stroke=light(col, 0.3), stroke_width=3))
     cap = "M 22 84 Q 20 30 90 24 Q 160 30 158 84 Q 150 58 120 52 Q 90 64 60 52 Q 30 58 22 84 Z"
     out.append(path(cap, fill=col, stroke=OUTLINE, stroke_width=SW))
     for s in (-1, 1):
@@ -184,7 +185,7 @@ def kid1(k):
 
 def kid2(k):
     c = k["cloth"]
-    out = legs(k["skin"], CORAL, top=150, trousers=dark(c, 0.12))
+    out = legs(k["skin"], CORAL, top=150, trousers=c)
     out += neck(k["skin"])
     out.append(path(SHOULDERS + " L 186 104 Q 190 130 184 150 Q 100 160 16 150 Q 10 130 14 104 Z",
                     fill=WHITE, stroke=OUTLINE, stroke_width=SW))
@@ -192,14 +193,14 @@ def kid2(k):
         out.append(path("M 12 %d L 188 %d" % (y, y), stroke=light(ORANGE, 0.35), stroke_width=6))
     # dungarees: bib, straps with buttons, and a pocket
     out.append(path("M 44 84 L 156 84 L 166 150 Q 178 168 170 176 L 30 176 Q 22 168 34 150 Z",
-                    fill=dark(c, 0.12), stroke=OUTLINE, stroke_width=SW))
+                    fill=c, stroke=OUTLINE, stroke_width=SW))
     for s in (-1, 1):
         x = 100 + s * 46
         out.append(line(x, 24, x, 88, stroke=OUTLINE, stroke_width=14))
-        out.append(line(x, 24, x, 88, stroke=dark(c, 0.12), stroke_width=8))
+        out.append(line(x, 24, x, 88, stroke=c, stroke_width=8))
         out.append(circle(x, 90, 6, fill=WHITE, stroke=OUTLINE, stroke_width=2))
-    out.append(rect(76, 104, 48, 36, rx=10, fill=c, stroke=OUTLINE, stroke_width=2.4))
-    out.append(path(heart_path(100, 122, 18, 16), fill=CORAL))
+    out.append(rect(76, 104, 48, 36, rx=10, fill=light(ORANGE, 0.3), stroke=OUTLINE, stroke_width=2.4))
+    out.append(path(heart_path(100, 122, 18, 16), fill=WHITE))
     out.append(line(100, 150, 100, 176, stroke=OUTLINE, stroke_width=2.4))
     return out
 
@@ -232,7 +233,7 @@ def frame():
            path("M 27 300 Q 120 270 200 292 Q 280 312 333 286 L 333 340 Q 333 354 319 354 L 41 354 Q 27 354 27 340 Z",
                 fill=light(MINT, 0.3)),
            circle(300, 68, 20, fill=light(SUN, 0.2))]
-    for x, y, a in ((40, 16, -30), (320, 16, 30)):
+    for x, y, a in ((44, 24, -30), (316, 24, 30)):
         out.append(rect(x - 30, y - 10, 60, 20, rx=4, fill=light(SUN, 0.4), opacity=0.9,
                         transform="rotate(%d %d %d)" % (a, x, y)))
     out.append(path(round_star_path(330, 352, 18, 8), fill=SUN, stroke=OUTLINE, stroke_width=2))
@@ -405,10 +406,10 @@ def bg_castle():
     out += cloud(260, 160, 1.1) + cloud(1540, 130, 1.0)
     # castle: towers with cone roofs and flags, a wall with battlements and a gate
     wall = light(PINK, 0.5)
-    out.append(rect(560, 330, 658, 330, fill=wall))
+    out.append(rect(560, 400, 658, 260, fill=wall))
     for x in range(560, 1218, 94):
-        out.append(rect(x, 294, 52, 40, fill=wall))
-    for tx, ty, tw in ((500, 200, 150), (1128, 200, 150), (814, 110, 150)):
+        out.append(rect(x, 364, 52, 40, fill=wall))
+    for tx, ty, tw in ((500, 300, 150), (1128, 300, 150), (814, 250, 150)):
         out.append(rect(tx, ty, tw, 660 - ty, fill=light(PINK, 0.3)))
         out.append(polygon([(tx - 20, ty), (tx + tw / 2, ty - 150), (tx + tw + 20, ty)], fill=light(LAVENDER, 0.1)))
         out.append(line(tx + tw / 2, ty - 150, tx + tw / 2, ty - 210, stroke=OUTLINE, stroke_width=5))
@@ -417,7 +418,7 @@ def bg_castle():
     out.append(path("M 819 660 L 819 520 Q 819 450 889 450 Q 959 450 959 520 L 959 660 Z", fill=light(WOOD, 0.25)))
     for x in (844, 874, 904, 934):
         out.append(line(x, 470, x, 660, stroke=light(WOOD, 0.05), stroke_width=6))
-    out.append(path(heart_path(889, 380, 60, 54), fill=CORAL))
+    out.append(path(heart_path(889, 400, 50, 46), fill=CORAL))
     # meadow
     out.append(path("M 0 %d Q 889 %d 1778 %d L 1778 1000 L 0 1000 Z" % (GROUND, GROUND - 40, GROUND),
                     fill=light(LEAF, 0.4)))
@@ -444,7 +445,9 @@ def seaweed(x, h, col):
 
 def bg_sea():
     out = [rect(0, 0, BG_W, BG_H, fill=mix(OCEAN, SKY, 0.35)),
-           rect(0, 0, BG_W, 260, fill=light(SKY, 0.1), opacity=0.6)]
+           rect(0, 0, BG_W, 120, fill=light(SKY, 0.1), opacity=0.3),
+           rect(0, 0, BG_W, 220, fill=light(SKY, 0.1), opacity=0.25),
+           rect(0, 0, BG_W, 320, fill=light(SKY, 0.1), opacity=0.2)]
     for x in range(0, BG_W, 160):
         out.append(polygon([(x + 40, 0), (x + 90, 0), (x + 20, 600), (x - 10, 600)], fill=WHITE, opacity=0.08))
     out.append(path("M 0 %d Q 500 %d 889 %d Q 1300 %d 1778 %d L 1778 1000 L 0 1000 Z" % (
