@@ -230,10 +230,7 @@ def belt_parts():
 
 
 def buttons():
-    write("carHomeButton", 100, 100, [
-        circle(50, 50, 47, fill=ORANGE, stroke=OUTLINE, stroke_width=3),
-        ellipse(50, 26, 30, 12, fill=WHITE, opacity=0.3),
-        house_icon(50, 52, 50)])
+    write("carHomeButton", 100, 100, round_home_button())
     # arrow button: the scene writes the arrow on it
     write("carArrowButton", 130, 110, [
         rect(3, 3, 124, 104, rx=36, fill=OCEAN, stroke=OUTLINE, stroke_width=3),

@@ -152,6 +152,13 @@ def house_icon(cx, cy, s, fill=WHITE, sw=3):
     return "\n".join([walls, roof_el, door])
 
 
+def round_home_button():
+    """The round orange home button of the game screens, 100 x 100."""
+    return [circle(50, 50, 47, fill=ORANGE, stroke=OUTLINE, stroke_width=3),
+            ellipse(50, 26, 30, 12, fill=WHITE, opacity=0.3),
+            house_icon(50, 52, 50)]
+
+
 def svg(w, h, children):
     w, h = round(w), round(h)
     body = "\n".join(children)

@@ -246,10 +246,7 @@ def dim():
 
 
 def buttons():
-    write("photoHomeButton", 100, 100, [
-        circle(50, 50, 47, fill=ORANGE, stroke=OUTLINE, stroke_width=3),
-        ellipse(50, 26, 30, 12, fill=WHITE, opacity=0.3),
-        house_icon(50, 52, 50)])
+    write("photoHomeButton", 100, 100, round_home_button())
     write("photoCameraButton", 130, 130, [
         rect(3, 3, 124, 124, rx=36, fill=CORAL, stroke=OUTLINE, stroke_width=3),
         rect(16, 10, 98, 28, rx=14, fill=WHITE, opacity=0.3),
