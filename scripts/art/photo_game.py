@@ -131,6 +131,7 @@ def mouth():
 # ---- bodies and arms -----------------------------------------------------------------------
 
 BW, BH = 200, 240
+TEE2 = light(SUN, 0.6)  # the striped top under the dungarees
 
 
 def legs(skin, shoe, top=160, trousers=None):
@@ -188,7 +189,7 @@ def kid2(k):
     out = legs(k["skin"], CORAL, top=150, trousers=c)
     out += neck(k["skin"])
     out.append(path(SHOULDERS + " L 186 104 Q 190 130 184 150 Q 100 160 16 150 Q 10 130 14 104 Z",
-                    fill=WHITE, stroke=OUTLINE, stroke_width=SW))
+                    fill=TEE2, stroke=OUTLINE, stroke_width=SW))
     for y in (54, 76):
         out.append(path("M 12 %d L 188 %d" % (y, y), stroke=light(ORANGE, 0.35), stroke_width=6))
     # dungarees: bib, straps with buttons, and a pocket
@@ -212,14 +213,14 @@ def bodies():
 
 def arms():
     # 40 x 140; the shoulder pivot is 14 below the top in the middle
-    sleeves = [KIDS[0]["cloth"], KIDS[1]["cloth"], WHITE]
+    sleeves = [KIDS[0]["cloth"], KIDS[1]["cloth"], TEE2]
     for i, k in enumerate(KIDS):
         out = [rect(9, 36, 22, 84, rx=11, fill=k["skin"], stroke=OUTLINE, stroke_width=SW),
                circle(20, 119, 17, fill=k["skin"], stroke=OUTLINE, stroke_width=SW),
                path("M 12 112 Q 20 106 28 112", fill="none", stroke=dark(k["skin"], 0.4), stroke_width=2),
                rect(3, 2, 34, 52, rx=16, fill=sleeves[i], stroke=OUTLINE, stroke_width=SW)]
         if i == 2:
-            out.append(path("M 4 24 L 36 24", stroke=light(ORANGE, 0.35), stroke_width=6))
+            out.append(path("M 7 24 L 33 24", stroke=light(ORANGE, 0.35), stroke_width=6))
         out.append(ellipse(14, 16, 5, 9, fill=WHITE, opacity=0.35))
         write("photoArm%d" % i, 40, 140, out)
 
