@@ -17,7 +17,7 @@ constexpr uint64_t kNoGranule = ~uint64_t{0};
 
 std::string le(uint64_t v, int size) {
     std::string s;
-    for (int i = 0; i < size; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
+    for (int i = 0; i < size; ++i) s.push_back(i < 8 ? static_cast<char>((v >> (8 * i)) & 0xff) : '\0');
     return s;
 }
 
