@@ -84,7 +84,6 @@ protected:
         if (surface_) SDL_FreeSurface(surface_);
         engine::setAssetsDir(before_);
         std::filesystem::remove_all(dir_);
-        SDL_Quit();  // frees SDL's error message buffer, which the refused drawings filled
     }
     void write(const char* name, const std::string& text) { std::ofstream(dir_ / "sprites" / name) << text; }
     static engine::SpriteInfo sprite(const char* name) {
