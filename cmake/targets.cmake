@@ -22,11 +22,18 @@ function(mg_tests name)
 endfunction()
 
 # mg_folder(NAME DEPS ... TESTDEPS ...): a game folder. Every .cpp below it but the tests is the
-# library; its *_test.cpp files form one test program linking the library and TESTDEPS.
+# library; its *_test.cpp files form one test program linking the library and TESTDEPS. A subfolder
+# with a CMakeLists.txt of its own is a target of its own and left out.
 function(mg_folder name)
   cmake_parse_arguments(A "" "" "DEPS;TESTDEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*_test.cpp)
+  file(GLOB_RECURSE own_lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  foreach(list ${own_lists})
+    get_filename_component(dir ${list} DIRECTORY)
+    list(FILTER sources EXCLUDE REGEX "^${dir}/")
+    list(FILTER tests EXCLUDE REGEX "^${dir}/")
+  endforeach()
   if(tests)
     list(REMOVE_ITEM sources ${tests})
   endif()

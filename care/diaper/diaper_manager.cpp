@@ -71,7 +71,7 @@ void DiaperManager::awake() {
 }
 
 void DiaperManager::start() {
-    if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
     need<engine::Rigidbody2D>(*spinner, "2D rigid body").addTorque(100);
     startCoroutine(spin(), "spin");
 }

@@ -1,4 +1,4 @@
-#include "shell/main_page.h"
+#include "shell/screens/main_page.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
 #include "engine/tween/tween.h"
-#include "shell/click.h"
+#include "shell/screens/click.h"
 #include "shell/tween_helpers.h"
 
 namespace shell {

@@ -1,4 +1,4 @@
-#include "shell/photo_game.h"
+#include "shell/screens/photo_game.h"
 
 #include <optional>
 #include <string>

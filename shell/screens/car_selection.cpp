@@ -1,4 +1,4 @@
-#include "shell/car_selection.h"
+#include "shell/screens/car_selection.h"
 
 #include <cstdint>
 #include <optional>
