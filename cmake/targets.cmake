@@ -22,7 +22,8 @@ function(mg_tests name)
 endfunction()
 
 # mg_folder(NAME DEPS ... TESTDEPS ...): a game folder. Every .cpp below it but the tests is the
-# library; its *_test.cpp files form one test program linking the library and TESTDEPS. A subfolder
+# library; its *_test.cpp files form one test program linking the library, the headless harness
+# (engine_testing) and TESTDEPS. A subfolder
 # with a CMakeLists.txt of its own is a target of its own and left out.
 function(mg_folder name)
   cmake_parse_arguments(A "" "" "DEPS;TESTDEPS" ${ARGN})
@@ -39,6 +40,6 @@ function(mg_folder name)
   endif()
   mg_library(${name} SOURCES ${sources} DEPS ${A_DEPS})
   if(tests)
-    mg_tests(${name}_tests SOURCES ${tests} DEPS ${name} ${A_TESTDEPS})
+    mg_tests(${name}_tests SOURCES ${tests} DEPS ${name} engine_testing ${A_TESTDEPS})
   endif()
 endfunction()

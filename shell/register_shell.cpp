@@ -12,9 +12,6 @@ namespace shell {
 
 // One line per source file of the toolkit; each file's register function adds its classes.
 void registerShell() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     engine::registerEngine();
     registerTweenHelpers(engine::Registry::global());
     registerSmallBehaviours(engine::Registry::global());

@@ -20,7 +20,7 @@
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 #include "shell/ads_controller.h"
 #include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"

@@ -11,9 +11,6 @@ namespace shell {
 
 // One line per source file of the screens; each file's register function adds its classes.
 void registerScreens() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     registerShell();
     registerExitPanel(engine::Registry::global());
     registerMainMenu(engine::Registry::global());
