@@ -56,6 +56,66 @@ Json scene(const std::string& name, Json objects) {
     return drag_test::dragScene(name, std::move(objects));
 }
 
+// ---- the row table ------------------------------------------------------------------------------
+
+// A script that only records which rows acted.
+struct Probe {
+    std::vector<int> acted;
+    bool retagged = false;
+};
+using ProbeRows = common::DragRows<Probe>;
+
+template <int Key>
+void note(Probe& p, GameObject*) {
+    p.acted.push_back(Key);
+}
+bool always(Probe&, GameObject*) {
+    return true;
+}
+bool afterRetag(Probe& p, GameObject*) {
+    return p.retagged;
+}
+void retag(Probe& p, GameObject*) {
+    p.retagged = true;
+    p.acted.push_back(150);
+}
+
+TEST(DragRows, RowsRunInKeyOrderWhateverTheOrderTheyWereAddedInAndSeeWhatEarlierRowsChanged) {
+    using E = common::DragEvent;
+    ProbeRows rows;
+    // Two games registering in either order: the second's keys fall between the first's.
+    rows.add({{200, E::Press, afterRetag, note<200>}, {400, E::Press, always, note<400>}, {300, E::Release, always, note<300>}});
+    rows.add({{150, E::Press, always, retag}, {100, E::Press, always, note<100>}});
+    EXPECT_EQ(rows.size(), 5u);
+    rows.add({150, E::Press, always, retag});  // the same row again: a second registration
+    EXPECT_EQ(rows.size(), 5u);
+
+    Probe p;
+    rows.dispatch(p, E::Press, nullptr);
+    EXPECT_EQ(p.acted, (std::vector<int>{100, 150, 200, 400})) << "row 200 matches once row 150 retagged";
+    p.acted.clear();
+    rows.dispatch(p, E::Release, nullptr);
+    EXPECT_EQ(p.acted, std::vector<int>{300});
+    p.acted.clear();
+    rows.dispatch(p, E::TriggerEnter, nullptr);
+    EXPECT_TRUE(p.acted.empty());
+}
+
+TEST(DragRows, ADifferentRowOnATakenKeyIsRefusedAndTheTableKeepsTheFirst) {
+    using E = common::DragEvent;
+    ProbeRows rows;
+    rows.add({100, E::Press, always, note<100>});
+    try {
+        rows.add({100, E::Press, always, note<101>});
+        ADD_FAILURE() << "the second row took the key";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "drag row key 100 is taken by another row");
+    }
+    Probe p;
+    rows.dispatch(p, E::Press, nullptr);
+    EXPECT_EQ(p.acted, std::vector<int>{100});
+}
+
 // ---- the pattern's pieces ---------------------------------------------------------------------
 
 TEST(DragPattern, FollowPointTakesThePointersXAndYWithinTheLimitsAndKeepsZ) {

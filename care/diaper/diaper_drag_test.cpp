@@ -66,6 +66,12 @@ StandInDiaper& manager(Sim& sim) {
     return sim.get<StandInDiaper>("Manager");
 }
 
+TEST(Drag, TheDiaperGameAddsItsFifteenRowsOnceHoweverOftenItRegisters) {
+    setUp();
+    care::registerCare();
+    EXPECT_EQ(Drag::rows.size(), 15u) << "key 100 stays free for the bedtime game's toy row";
+}
+
 TEST(Drag, ALockedObjectSoundsAndRunsItsPressRowsButNeverMoves) {
     setUp();
     Sim sim(scene("Fixture", Json::array({draggable("Strip", 2, 2, "strip", {{"isStop", true}})})));
