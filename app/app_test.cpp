@@ -15,7 +15,10 @@ struct AppRun {
 };
 
 AppRun runApp(const std::string& args) {
-    std::string cmd = std::string(MINIGAMES_EXE) + " " + args + " 2>&1";
+    // Appended piece by piece: g++ 12 misreads the inlined concatenation of literals as out of
+    // bounds (-Warray-bounds).
+    std::string cmd = MINIGAMES_EXE;
+    cmd.append(" ").append(args).append(" 2>&1");
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
