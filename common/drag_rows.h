@@ -28,7 +28,7 @@
 
 namespace common {
 
-enum class DragEvent { Press, Release, TriggerEnter, TriggerStay, CollisionEnter, CollisionStay };
+enum class DragEvent { Press, Release, TriggerEnter, TriggerStay };
 
 template <class Script>
 class DragRows {
