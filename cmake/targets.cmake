@@ -33,11 +33,14 @@ endfunction()
 # mg_tests(NAME SOURCES ... DEPS ...): one GoogleTest program for a folder's *_test.cpp files.
 # Tests run from the repository root so they find scenes/, assets/ and config/. LOCKS names
 # resources the tests must not share with other tests running at the same time (a virtual display).
+# NO_PCH as for mg_library.
 function(mg_tests name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS;LOCKS" ${ARGN})
+  cmake_parse_arguments(A "NO_PCH" "" "SOURCES;DEPS;LOCKS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
-  mg_use_pch(${name})
+  if(NOT A_NO_PCH)
+    mg_use_pch(${name})
+  endif()
   set(props ENVIRONMENT "MG_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
   if(A_LOCKS)
     list(APPEND props RESOURCE_LOCK "${A_LOCKS}")
