@@ -1,4 +1,4 @@
-// Drag: the care drag script, on the draggable objects of the games that share it. A press
+// Drag: the drag script the games share, on their draggable objects. A press
 // records the object's world position and plays the drag sound; while the press lasts the object
 // follows the pointer (unless a manager has locked it with isStop); after the release an unlocked
 // object glides back to its press point at 30 units per second of game time. Presses, releases

@@ -11,7 +11,7 @@
 // a programming error and throws std::logic_error naming the key.
 //
 //   common::Drag::rows.add({.key = 100, .event = common::DragEvent::Press,
-//                           .matches = [](common::Drag& d, engine::GameObject*) { return common::tagged(d, "sp"); },
+//                           .matches = [](common::Drag& d, engine::GameObject*) { return common::tagged(d, "toy"); },
 //                           .act = [](common::Drag& d, engine::GameObject*) { ... }});
 //
 // The table holds plain function pointers and no objects: the scene owns every object.

@@ -24,12 +24,12 @@ using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// ---- a stand-in for the bedtime game, the one game besides the diaper change that adds a row --
+// ---- a stand-in game that adds a press row of its own ---------------------------------------
 
-// The bedtime game's manager as far as Drag's toy row knows it: ToyTouch on its static instance.
-class StandInSleep : public engine::Behaviour {
+// The stand-in game's manager as its row knows it: ToyTouch on its static instance.
+class StandInGame : public engine::Behaviour {
 public:
-    static inline engine::Ref<StandInSleep> Instance;
+    static inline engine::Ref<StandInGame> Instance;
     std::vector<std::string> touched;
     void awake() override { Instance = this; }
     void ToyTouch(GameObject& toy) {
@@ -40,15 +40,16 @@ public:
 
 void setUp() {
     common::registerCommon();
-    engine::Registry::global().add<StandInSleep>("StandInSleep");
-    // The toy row, at the key the bedtime game takes: ahead of every other row of Drag.
+    engine::Registry::global().add<StandInGame>("StandInGame");
+    // A toy row of a game: a press on an object tagged "toy" in the game's scene "ToyLevel"
+    // calls its manager, ahead of every other row of Drag.
     Drag::rows.add({.key = 100,
                     .event = common::DragEvent::Press,
                     .matches =
                         [](Drag& d, GameObject*) {
-                            return common::tagged(d, "sp") && d.gameObject().world().activeSceneName() == "sleepLevel";
+                            return common::tagged(d, "toy") && d.gameObject().world().activeSceneName() == "ToyLevel";
                         },
-                    .act = [](Drag& d, GameObject*) { StandInSleep::Instance->ToyTouch(d.gameObject()); }});
+                    .act = [](Drag& d, GameObject*) { StandInGame::Instance->ToyTouch(d.gameObject()); }});
 }
 
 // The drag scene with `objects`.
@@ -285,20 +286,20 @@ TEST(Drag, WithoutASoundRegistryAPressIsSilentAndNothingElseChanges) {
     EXPECT_FALSE(sim.log().contains("Exception"));
 }
 
-// ---- the bedtime toys and the shape pieces ----------------------------------------------------
+// ---- a game's row and objects that match none --------------------------------------------------
 
-TEST(Drag, ABedtimeToyIsTouchedOnlyInTheBedtimeSceneAndGlidesBackToWhereItWasPressed) {
+TEST(Drag, AGamesToyRowActsOnlyInItsSceneAndTheToyGlidesBackToWhereItWasPressed) {
     setUp();
-    Json sleep = Json::parse(R"({"name": "SleepManager", "components": [{"type": "StandInSleep"}]})");
-    for (const char* sceneName : {"sleepLevel", "Fixture"}) {
+    Json game = Json::parse(R"({"name": "GameManager", "components": [{"type": "StandInGame"}]})");
+    for (const char* sceneName : {"ToyLevel", "Fixture"}) {
         SCOPED_TRACE(sceneName);
-        Sim sim(scene(sceneName, Json::array({sleep, draggable("Teddy", -3, 1, "sp")})));
+        Sim sim(scene(sceneName, Json::array({game, draggable("Teddy", -3, 1, "toy")})));
         auto& t = sim.obj("Teddy").transform();
         sim.press("Teddy");
         sim.frame();
-        const bool inBedtime = std::string(sceneName) == "sleepLevel";
-        EXPECT_EQ(sim.get<StandInSleep>("SleepManager").touched.size(), inBedtime ? 1u : 0u);
-        EXPECT_FLOAT_EQ(t.position().x, inBedtime ? 3 : -3);
+        const bool inGame = std::string(sceneName) == "ToyLevel";
+        EXPECT_EQ(sim.get<StandInGame>("GameManager").touched.size(), inGame ? 1u : 0u);
+        EXPECT_FLOAT_EQ(t.position().x, inGame ? 3 : -3);
         sim.release();
         sim.seconds(0.5f);
         EXPECT_FLOAT_EQ(t.position().x, -3);
@@ -307,15 +308,15 @@ TEST(Drag, ABedtimeToyIsTouchedOnlyInTheBedtimeSceneAndGlidesBackToWhereItWasPre
     }
 }
 
-TEST(Drag, ABedtimeToyWithoutASleepManagerLogsAndStillFollows) {
+TEST(Drag, AToyWithoutItsGamesManagerLogsAndStillFollows) {
     setUp();
-    Sim sim(scene("sleepLevel", Json::array({draggable("Teddy", -3, 1, "sp")})));
+    Sim sim(scene("ToyLevel", Json::array({draggable("Teddy", -3, 1, "toy")})));
     dragTo(sim, "Teddy", 1, 1);
     EXPECT_TRUE(sim.log().contains("Exception in Drag.OnMouseDown"));
     EXPECT_NEAR(sim.obj("Teddy").transform().position().x, 1, 1e-4f);
 }
 
-TEST(Drag, AShapePieceMatchesNoRowAndAFittedPieceStaysPut) {
+TEST(Drag, APieceMatchesNoRowAndAFittedPieceStaysPut) {
     setUp();
     Sim sim(scene("Fixture", Json::array({draggable("Triangle", -3, 1, "Untagged")})));
     auto& t = sim.obj("Triangle").transform();

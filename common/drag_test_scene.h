@@ -1,5 +1,5 @@
 // Test scenes for drag scripts (used by the drag tests of common/ and of the games): a camera, the
-// sound registry with its drag sound, an inactive object "DummyHand", and the objects under test.
+// sound registry with its drag sound, and the objects under test.
 #pragma once
 #include <string>
 
@@ -12,8 +12,7 @@ using engine::Json;
 inline Json dragScene(const std::string& name, Json objects) {
     Json all = Json::parse(R"([
         {"name": "Sounds", "components": [{"type": "SoundManager", "dragSound": "/Sounds/Drag"}], "children": [
-            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]},
-        {"name": "DummyHand", "active": false}])");
+            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]}])");
     for (auto& o : objects) all.push_back(o);
     return Json{{"name", name}, {"camera", {{"size", 5}}}, {"objects", all}};
 }

@@ -53,9 +53,11 @@ void setUp() {
     engine::Registry::global().add<StandInDiaper>("StandInDiaper");
 }
 
-// The drag scene with the stand-in manager and its hint hand, and `objects`.
+// The drag scene with the manager's hint hand (inactive), the stand-in manager unless left out,
+// and `objects`.
 Json scene(const std::string& name, Json objects, bool withManager = true) {
     Json j = drag_test::dragScene(name, std::move(objects));
+    j["objects"].insert(j["objects"].begin() + 1, Json::parse(R"({"name": "DummyHand", "active": false})"));
     if (withManager)
         j["objects"].insert(j["objects"].begin() + 2, Json::parse(R"({"name": "Manager",
             "components": [{"type": "StandInDiaper", "DummyHand": "/DummyHand"}]})"));
