@@ -1,0 +1,407 @@
+// The doctor check-up on its real scene file: the road from the main menu's tile "8" through
+// groups 2 and 3 to the teeth group, and the edge cases of those steps.
+#include "checkup_learning/checkup/check_up_manager.h"
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/games.h"
+#include "checkup_learning/checkup/drag7.h"
+#include "engine/ads/ads.h"
+#include "engine/ads/fake_ads.h"
+#include "engine/engine.h"
+#include "engine/physics/physics.h"
+#include "engine/present/animation.h"
+#include "engine/present/audio.h"
+#include "engine/services/preferences.h"
+#include "engine/testing/sim.h"
+#include "shell/small_behaviours.h"
+#include "shell/tween_helpers.h"
+
+namespace {
+
+using checkup_learning::checkUpManager;
+using checkup_learning::Drag7;
+using engine::GameObject;
+using engine::Vector3;
+using engine::testing::Sim;
+
+void setUp() {
+    engine::registerEngine();
+    app::registerGames();
+}
+
+bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
+    return Vector3::Distance(a, b) <= eps;
+}
+
+// How many single-precision additions of `step` from 0 reach `threshold`: the frames or physics
+// steps a fill takes.
+int callsToReach(float step, float threshold) {
+    float v = 0;
+    int n = 0;
+    while (v < threshold) {
+        v += step;
+        ++n;
+    }
+    return n;
+}
+
+const std::string kMouth = "/Characters/Character0/MouthCollider";
+const std::string kBody = "/Characters/Character0/AnimalCollider";
+
+// The road through the scene, step by step; each step checks what it needs to go on.
+struct Road {
+    Sim sim;
+    explicit Road(const std::string& scene = "checkup") : sim(scene, 3) {}
+
+    checkUpManager& manager() { return sim.get<checkUpManager>("/Manager"); }
+    GameObject& obj(const std::string& p) { return sim.obj(p); }
+    Vector3 pos(const std::string& p) { return obj(p).transform().position(); }
+    engine::Slider& slider() { return sim.get<engine::Slider>("/Canvas/StatusSlider"); }
+    bool sliderShown() { return obj("/Canvas/StatusSlider").activeSelf(); }
+    bool colliderOn(const std::string& p) { return sim.get<engine::BoxCollider2D>(p).enabled(); }
+    bool locked(const std::string& p) { return sim.get<Drag7>(p).isStop; }
+    bool pulsing(const std::string& p) { return sim.get<shell::ScaleHelper2>(p).enabled(); }
+    bool playing(const std::string& source) {
+        return sim.get<engine::AudioSource>("/Sounds/" + source).isPlaying();
+    }
+    bool active(const std::string& p) { return obj(p).activeSelf(); }
+    bool anyConfetti() {
+        for (int k = 0; k < 4; ++k)
+            if (sim.get<engine::ParticleSystem>("/Effects/Confetti" + std::to_string(k)).isPlaying()) return true;
+        return false;
+    }
+    void noExceptions() {
+        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+    }
+
+    // Presses on `what` and drags it onto `onto`, frame by frame until `done` holds (at most 2 s).
+    template <class Done>
+    void dragOnto(const std::string& what, const std::string& onto, Done done) {
+        sim.press(what);
+        sim.frame();
+        sim.moveTo(onto);
+        for (int f = 0; f < 120 && !done(); ++f) sim.frame();
+        ASSERT_TRUE(done()) << what << " onto " << onto;
+    }
+    void drop(const std::string& what, const std::string& onto, float wait) {
+        dragOnto(what, onto, [&] { return !colliderOn(what); });
+        sim.release();
+        sim.frame();
+        sim.seconds(wait);
+    }
+
+    // Presses `what` and keeps the press for `frames` frames (the press frame included).
+    void holdFrames(const std::string& what, int frames) {
+        sim.press(what);
+        for (int f = 0; f < frames; ++f) sim.frame();
+    }
+    void letGo() {
+        sim.release();
+        sim.frame();
+    }
+
+    void click(const std::string& p, float wait) {
+        sim.click(p);
+        sim.frame();
+        sim.seconds(wait);
+    }
+
+    void group2() {
+        sim.seconds(1.0f);
+        drop("/Group2/meter", kMouth, 3.6f);
+        drop("/Group2/ice", kMouth, 5.6f);
+        drop("/Group2/syrum", "/Group2/spoon", 5.2f);
+        drop("/Group2/spoon", kMouth, 7.0f);
+    }
+    void stethoscopeByButton() {
+        click("/Group3/steth", 1.1f);
+        holdFrames("/Group3/stetho34", callsToReach(0.002f, 0.98f));
+        letGo();
+    }
+    void bloodPressure() {
+        click("/Group3/bp", 1.1f);
+        holdFrames("/Group3/bgCheck", callsToReach(0.002f, 0.98f));
+        letGo();
+    }
+    void xray() {
+        sim.press("/Group3/Xray");
+        sim.frame();
+        sim.moveTo(kBody);
+        for (int s = 0; s < 600 && colliderOn("/Group3/Xray"); ++s) sim.fixedSteps(1);
+        letGo();
+        sim.seconds(0.6f);
+    }
+    void bone(const std::string& name, float wait = 0.7f) {
+        const std::string b = "/Group3/BoneZoom/Bones/" + name;
+        dragOnto(b, "/Group3/BoneZoom/Slots/" + name, [&] { return !colliderOn(b); });
+        letGo();
+        sim.seconds(wait);
+    }
+    void bandage(const std::string& cut) {
+        const std::string spot = "/Group3/BoneZoom/Cuts/" + cut;
+        dragOnto("/Group3/BoneZoom/patti/TissuBox3", spot, [&] { return !colliderOn(spot); });
+        letGo();
+        sim.seconds(0.5f);
+    }
+    void toGroup3() {
+        group2();
+        sim.seconds(1.0f);
+    }
+    void toBones() {
+        toGroup3();
+        stethoscopeByButton();
+        sim.seconds(0.6f);
+        bloodPressure();
+        sim.seconds(1.1f);
+        xray();
+    }
+};
+
+// ---- the whole road -----------------------------------------------------------------------------
+
+TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
+    setUp();
+    struct Sdk {
+        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
+        ~Sdk() { engine::ads::setCurrent(nullptr); }
+    } sdk;
+    Road r("MainPage");
+    const std::string tile = "/Tiles/0/8";
+    for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();
+    ASSERT_TRUE(r.obj(tile).activeInHierarchy());
+    r.sim.click(tile);
+    r.sim.frame();
+    r.sim.frame();
+    ASSERT_EQ(r.sim.scene(), "checkup");
+    EXPECT_EQ(engine::Prefs::getInt("CurrentCharacter"), 0);
+    EXPECT_TRUE(r.sim.log().has("Interstitial ad is not ready yet."));
+    EXPECT_EQ(checkUpManager::Instance.get(), &r.manager());
+
+    // The frame: character 0 only, group 1 hidden, group 2 sliding in, the mouth armed.
+    EXPECT_TRUE(r.active("/Characters/Character0"));
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(r.active("/Characters/Character" + std::to_string(i))) << i;
+    EXPECT_FALSE(r.active("/Group1"));
+    EXPECT_TRUE(r.active("/Group2"));
+    EXPECT_TRUE(r.colliderOn(kMouth));
+    EXPECT_FALSE(r.active(kMouth + "/Germs0"));
+    EXPECT_FALSE(r.active(kMouth + "/Germs1"));
+    EXPECT_TRUE(r.active(kMouth + "/MouthHand"));
+    EXPECT_EQ(&*r.manager().MouthHand, &r.obj(kMouth + "/MouthHand"));
+    EXPECT_TRUE(r.playing("CompletionSound"));
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(near(r.pos("/Group2"), {0, 0, 0}));
+    EXPECT_FALSE(r.active("/Group1"));
+
+    // Group 2, thermometer: into the mouth, 3 s, back on the desk; the ice pack is armed.
+    EXPECT_FALSE(r.colliderOn("/Group2/ice"));
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/meter", kMouth, [&] { return !r.colliderOn("/Group2/meter"); }));
+    EXPECT_TRUE(r.locked("/Group2/meter"));
+    EXPECT_TRUE(r.playing("BlastSound"));
+    EXPECT_FALSE(r.active(kMouth + "/MouthHand"));
+    EXPECT_TRUE(r.active("/Group2/meter/Reading"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group2/meter"), {-1.56f, -0.09f, 0}));
+    r.sim.seconds(2.3f);
+    EXPECT_FALSE(r.colliderOn("/Group2/ice")) << "3 s in the mouth";
+    r.sim.seconds(0.7f);
+    EXPECT_TRUE(near(r.pos("/Group2/meter"), {-4.68f, -2.6f, 0}));
+    EXPECT_TRUE(near(r.obj("/Group2/meter").transform().localScale(), {0.68f, 0.68f, 1}));
+    EXPECT_TRUE(r.colliderOn("/Group2/ice"));
+    EXPECT_TRUE(r.pulsing("/Group2/ice"));
+
+    // Ice pack: onto the forehead for 5 s.
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/ice", kMouth, [&] { return !r.colliderOn("/Group2/ice"); }));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group2/ice"), {0, 1.18f, 0}));
+    EXPECT_TRUE(near(r.obj("/Group2/ice").transform().localScale(), {0.16f, 0.16f, 0.16f}));
+    EXPECT_FALSE(r.colliderOn("/Group2/syrum"));
+    r.sim.seconds(5.0f);
+    EXPECT_TRUE(near(r.pos("/Group2/ice"), {-1.88f, -2.5f, 0}));
+    EXPECT_TRUE(near(r.obj("/Group2/ice").transform().localScale(), {0.34f, 0.34f, 0.4f}));
+    EXPECT_TRUE(r.colliderOn("/Group2/syrum"));
+
+    // Syrup onto the spoon: the spoon's hint while held, the dose grows, 5 s.
+    r.sim.press("/Group2/syrum");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group2/spoon/Hint"));
+    r.sim.moveTo("/Group2/spoon");
+    for (int f = 0; f < 60 && r.colliderOn("/Group2/syrum"); ++f) r.sim.frame();
+    EXPECT_FALSE(r.colliderOn("/Group2/syrum"));
+    EXPECT_TRUE(r.locked("/Group2/syrum"));
+    EXPECT_FALSE(r.active("/Group2/spoon/Hint"));
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Group2/syrum").isPlaying());
+    EXPECT_TRUE(r.playing("BubbleGen"));
+    r.letGo();
+    EXPECT_TRUE(r.locked("/Group2/spoon")) << "the spoon waits for its dose";
+    r.sim.seconds(5.1f);
+    EXPECT_FALSE(r.playing("BubbleGen"));
+    EXPECT_FALSE(r.locked("/Group2/spoon"));
+    EXPECT_TRUE(r.pulsing("/Group2/spoon"));
+    EXPECT_TRUE(r.active(kMouth + "/MouthHand"));
+    EXPECT_GT(r.obj("/Group2/spoon/Dose").transform().localScale().x, 0.3f);
+
+    // Spoon into the mouth: 5 s, then back, then group 3 after 1 s more.
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/spoon", kMouth, [&] { return !r.colliderOn("/Group2/spoon"); }));
+    EXPECT_FALSE(r.active(kMouth + "/MouthHand"));
+    EXPECT_TRUE(r.playing("TowelSound"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group2/spoon"), {1.27f, -0.28f, 0}));
+    r.sim.seconds(5.0f);
+    EXPECT_TRUE(near(r.pos("/Group2/spoon"), {3.95f, -2.5f, 0}));
+    EXPECT_TRUE(near(r.obj("/Group2/spoon/Dose").transform().localScale(), {0, 0, 0.9f}));
+    EXPECT_TRUE(r.playing("HappySound"));
+    EXPECT_FALSE(r.active("/Group3"));
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(r.active("/Group3"));
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(near(r.pos("/Group2"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group3"), {0, 0, 0}));
+
+    // Group 3, stethoscope through its button, held until the heartbeat fill is full.
+    r.click("/Group3/steth", 1.1f);
+    EXPECT_FALSE(r.colliderOn("/Group3/steth"));
+    EXPECT_FALSE(r.sim.get<shell::HeartBeatAnimationEffect>("/Group3/steth").enabled());
+    EXPECT_FALSE(r.active("/Group3/steth/Hint"));
+    EXPECT_EQ(r.obj("/Group3/stetho34").tag, "Player");
+    EXPECT_TRUE(r.active("/Group3/stetho34/Placed"));
+    EXPECT_TRUE(near(r.pos("/Group3/stetho34"), {1.21f, -0.85f, 0}));
+    const int fill = callsToReach(0.002f, 0.98f);
+    r.holdFrames("/Group3/stetho34", fill - 1);
+    EXPECT_TRUE(r.active("/Group3/stetho34/Listening"));
+    EXPECT_TRUE(r.playing("Teeth"));
+    EXPECT_TRUE(r.sliderShown());
+    EXPECT_NEAR(r.slider().value(), 0.002f * (fill - 1), 1e-4f);
+    EXPECT_FALSE(r.colliderOn("/Group3/bp"));
+    r.sim.frame();  // the last frame of the fill
+    EXPECT_FALSE(r.colliderOn("/Group3/stetho34"));
+    EXPECT_FALSE(r.manager().isStetho);
+    EXPECT_FALSE(r.playing("Teeth"));
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(r.sliderShown()) << "the slider stays after the heartbeat";
+    EXPECT_TRUE(r.colliderOn("/Group3/bp"));
+    EXPECT_TRUE(r.sim.get<shell::HeartBeatAnimationEffect>("/Group3/bp").enabled());
+    EXPECT_TRUE(r.active("/Group3/bp/Hint"));
+    EXPECT_TRUE(r.playing("CompletionSound"));
+    EXPECT_TRUE(r.anyConfetti());
+    r.sim.seconds(0.6f);  // still held: the parked stethoscope does not come back under the finger
+    EXPECT_TRUE(near(r.pos("/Group3/stetho34"), {20, -10, 0}));
+    r.letGo();
+    r.sim.seconds(0.5f);
+    EXPECT_TRUE(near(r.pos("/Group3/stetho34"), {20, -10, 0})) << "nor glides back after the release";
+
+    // Blood pressure: the button brings the cuff, held until full.
+    r.click("/Group3/bp", 1.1f);
+    EXPECT_FALSE(r.sim.get<shell::HeartBeatAnimationEffect>("/Group3/bp").enabled());
+    EXPECT_FALSE(r.active("/Group3/bp/Hint"));
+    EXPECT_TRUE(r.colliderOn("/Group3/bp"));
+    EXPECT_TRUE(near(r.pos("/Group3/bgCheck"), {1, -0.46f, 0}));
+    r.holdFrames("/Group3/bgCheck", fill - 1);
+    EXPECT_TRUE(r.active("/Group3/bgCheck/Squeezing"));
+    EXPECT_TRUE(r.playing("Teeth"));
+    EXPECT_FALSE(r.colliderOn("/Group3/Xray"));
+    r.sim.frame();
+    EXPECT_FALSE(r.colliderOn("/Group3/bgCheck"));
+    EXPECT_FALSE(r.manager().isBP);
+    EXPECT_FALSE(r.playing("Teeth"));
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(r.colliderOn("/Group3/Xray"));
+    EXPECT_TRUE(r.pulsing("/Group3/Xray"));
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group3/bgCheck/Squeezing"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group3/bgCheck"), {30, -10, 0}));
+    r.sim.seconds(0.5f);
+    EXPECT_FALSE(r.active("/Group3/bgCheck")) << "put away 1 s after the fill";
+
+    // X-ray over the body, once per physics step.
+    r.sim.press("/Group3/Xray");
+    r.sim.frame();
+    r.sim.moveTo(kBody);
+    int steps = 0;
+    while (r.slider().value() == 0 && steps < 10) {
+        r.sim.fixedSteps(1);
+        ++steps;
+    }
+    EXPECT_LE(steps, 3);
+    EXPECT_TRUE(r.playing("DryerSound"));
+    const int xraySteps = callsToReach(0.002f, 0.97f);
+    r.sim.fixedSteps(xraySteps - 2);
+    EXPECT_TRUE(r.colliderOn("/Group3/Xray"));
+    r.sim.fixedSteps(1);
+    EXPECT_FALSE(r.colliderOn("/Group3/Xray"));
+    EXPECT_TRUE(r.locked("/Group3/Xray"));
+    EXPECT_FALSE(r.playing("DryerSound"));
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_EQ(r.slider().value(), 0);
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group3/Xray"), {1.14f, -2.38f, 0}));
+    EXPECT_TRUE(near(r.pos("/Group3/BoneZoom"), {0, 0, 0}));
+
+    // Three bones into their slots: each slot shows while its bone is held, turns white when
+    // filled; the third brings the bandage panel.
+    for (const char* name : {"0", "1", "2"}) {
+        SCOPED_TRACE(name);
+        const std::string slot = std::string("/Group3/BoneZoom/Slots/") + name;
+        const std::string bone = std::string("/Group3/BoneZoom/Bones/") + name;
+        EXPECT_FALSE(r.active(slot));
+        r.sim.press(bone);
+        r.sim.frame();
+        EXPECT_TRUE(r.active(slot));
+        r.sim.moveTo(slot);
+        for (int f = 0; f < 60 && r.colliderOn(bone); ++f) r.sim.frame();
+        EXPECT_EQ(r.obj(slot).tag, "Tool");
+        EXPECT_FALSE(r.colliderOn(slot));
+        EXPECT_TRUE(r.locked(bone));
+        r.letGo();
+        EXPECT_TRUE(r.active(slot)) << "a filled slot stays";
+        r.sim.seconds(0.6f);
+        EXPECT_FALSE(r.active(bone));
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>(slot).color, (engine::Color{1, 1, 1, 1}));
+    }
+    EXPECT_TRUE(r.active("/Group3/BoneZoom/patti"));
+    EXPECT_EQ(r.manager().counter, 0);
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(near(r.obj("/Group3/BoneZoom/patti").transform().localPosition(), {-6.97f, -1.48f, 0}));
+
+    // Two bandages, then the teeth group.
+    r.bandage("Cut0");
+    EXPECT_FALSE(r.active("/Group3/BoneZoom/Cuts/Cut0/Mark"));
+    EXPECT_TRUE(r.active("/Group3/BoneZoom/Cuts/Cut0/Bandage"));
+    EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>("/Group3/BoneZoom/Cuts/Cut0").enabled());
+    EXPECT_EQ(r.manager().counter, 1);
+    EXPECT_TRUE(r.colliderOn("/Group3/BoneZoom/patti/TissuBox3")) << "armed again 0.3 s after the first";
+    EXPECT_FALSE(r.locked("/Group3/BoneZoom/patti/TissuBox3"));
+    EXPECT_FALSE(r.active("/Group4"));
+    r.bandage("Cut1");
+    EXPECT_FALSE(r.active("/Group3/BoneZoom/patti/TissuBox3"));
+    EXPECT_TRUE(r.active("/Group4"));
+    EXPECT_TRUE(r.manager().isFourth);
+    EXPECT_EQ(&*r.manager().PluckerTool, &r.obj("/Group4/plucker"));
+    EXPECT_TRUE(r.colliderOn("/dustbin"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group4"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group3"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-3.64f, -1, 0}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(r.active("/Characters/Character" + std::to_string(i) + "/StuckItems")) << i;
+    r.noExceptions();
+
+    // Home goes to the menu without writing a key; the instance goes with the scene.
+    r.sim.click("/Canvas/HomeButton");
+    r.sim.frame();
+    EXPECT_EQ(r.sim.scene(), "MainPage");
+    EXPECT_EQ(engine::Prefs::getInt("home"), 0);
+    EXPECT_FALSE(checkUpManager::Instance) << "the instance is cleared with its scene";
+}
+
+}  // namespace
