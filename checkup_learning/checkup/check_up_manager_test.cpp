@@ -2,10 +2,13 @@
 // groups 2 and 3 to the teeth group, and the edge cases of those steps.
 #include "checkup_learning/checkup/check_up_manager.h"
 
+#include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/games.h"
 #include "checkup_learning/checkup/drag7.h"
@@ -402,6 +405,354 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_EQ(engine::Prefs::getInt("home"), 0);
     EXPECT_FALSE(checkUpManager::Instance) << "the instance is cleared with its scene";
+}
+
+// ---- edge cases -----------------------------------------------------------------------------------
+
+// The real scene file as JSON, for variants of it.
+engine::Json sceneJson() {
+    std::ifstream in("scenes/checkup.scene.json");
+    return engine::Json::parse(in);
+}
+
+// The object at an absolute path of a scene JSON ("/Characters/Character0/MouthCollider").
+engine::Json& jsonObject(engine::Json& scene, const std::string& path) {
+    engine::Json* list = &scene["objects"];
+    engine::Json* found = nullptr;
+    std::size_t at = 1;
+    while (at <= path.size()) {
+        std::size_t end = path.find('/', at);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(at, end - at);
+        found = nullptr;
+        for (engine::Json& o : *list)
+            if (o["name"] == name) found = &o;
+        if (!found) throw std::runtime_error("no object " + path);
+        if (found->contains("children")) list = &(*found)["children"];
+        at = end + 1;
+    }
+    return *found;
+}
+
+engine::Json& managerJson(engine::Json& scene) {
+    return jsonObject(scene, "/Manager")["components"][0];
+}
+
+// Which character shows and where the thermometer goes for a stored CurrentCharacter. A value
+// that is no index of `characters` shows character 0 and uses every list at 0; an index past the
+// spot table (only a scene with more than six characters has one) shows its character and moves
+// no tool.
+TEST(CheckUp, TheStoredCharacterPicksTheFigureListsAndSpots) {
+    setUp();
+    struct Case {
+        const char* what;
+        std::optional<int> stored;
+        int characters;  // entries of every per-character list (the scene's 4, or 7 by repeating)
+        int index;       // CurrentCharacter after waking
+        int figure;      // the Character object shown
+        std::optional<Vector3> meterSpot;
+    };
+    const Case cases[] = {
+        {"absent", std::nullopt, 4, 0, 0, Vector3{-1.56f, -0.09f, 0}},
+        {"past the end", 9, 4, 0, 0, Vector3{-1.56f, -0.09f, 0}},
+        {"negative", -1, 4, 0, 0, Vector3{-1.56f, -0.09f, 0}},
+        {"2", 2, 4, 2, 2, Vector3{-1.914f, -0.1f, 0}},
+        {"3", 3, 4, 3, 3, Vector3{-1.63f, 0.6f, 0}},
+        {"6 of 7, past the spot table", 6, 7, 6, 2, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::Json scene = sceneJson();
+        if (c.characters > 4) {
+            engine::Json& m = managerJson(scene);
+            for (auto it = m.begin(); it != m.end(); ++it) {
+                engine::Json& list = it.value();
+                if (!list.is_array() || list.size() != 4) continue;
+                for (int i = 4; i < c.characters; ++i) {
+                    engine::Json entry = list[static_cast<std::size_t>(i - 4)];
+                    list.push_back(entry);
+                }
+            }
+        }
+        Sim sim(scene, 3);
+        if (c.stored) engine::Prefs::setInt("CurrentCharacter", *c.stored);
+        sim.world().loadSceneFromJson(scene, "<checkup>");
+        sim.frame();
+        auto& m = sim.get<checkUpManager>("/Manager");
+        EXPECT_EQ(m.CurrentCharacter, c.index);
+        const std::string figure = "/Characters/Character" + std::to_string(c.figure);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(sim.obj("/Characters/Character" + std::to_string(i)).activeSelf(), i == c.figure) << i;
+        EXPECT_EQ(&*m.MouthHand, &sim.obj(figure + "/MouthCollider/MouthHand"));
+        EXPECT_TRUE(sim.get<engine::BoxCollider2D>(figure + "/MouthCollider").enabled());
+        sim.seconds(1.0f);
+        const Vector3 before = sim.obj("/Group2/meter").transform().position();
+        sim.press("/Group2/meter");
+        sim.frame();
+        sim.moveTo(figure + "/MouthCollider");
+        for (int f = 0; f < 60 && sim.get<engine::BoxCollider2D>("/Group2/meter").enabled(); ++f) sim.frame();
+        ASSERT_FALSE(sim.get<engine::BoxCollider2D>("/Group2/meter").enabled());
+        const Vector3 dropped = sim.obj("/Group2/meter").transform().position();
+        sim.release();
+        sim.seconds(0.6f);
+        const Vector3 at = sim.obj("/Group2/meter").transform().position();
+        if (c.meterSpot)
+            EXPECT_TRUE(near(at, *c.meterSpot)) << at.x << ", " << at.y;
+        else
+            EXPECT_TRUE(near(at, dropped)) << "no spot: it stays where it was dropped";
+        EXPECT_FALSE(near(at, before));
+        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+    }
+}
+
+// A per-character list that does not match `characters`, or an entry without the children its
+// step reaches, fails the load with the list named: such a step could never complete.
+TEST(CheckUp, TheSceneFailsToLoadWhenAPerCharacterListDoesNotFit) {
+    setUp();
+    struct Case {
+        const char* list;
+        void (*spoil)(engine::Json& scene);
+    };
+    const Case cases[] = {
+        {"PimpleParent", [](engine::Json& s) { managerJson(s)["PimpleParent"].erase(3); }},
+        {"BodyDrops", [](engine::Json& s) { managerJson(s)["BodyDrops"].push_back("/Characters/Character0/BodyDrops"); }},
+        {"MouthCollider",
+         [](engine::Json& s) { jsonObject(s, "/Characters/Character2/MouthCollider")["children"].erase(2); }},
+        {"stuckedParent",
+         [](engine::Json& s) { jsonObject(s, "/Characters/Character1/StuckItems/Stuck3").erase("children"); }},
+        {"RibbonParent", [](engine::Json& s) { jsonObject(s, "/Characters/Character3/Ribbons").erase("children"); }},
+        {"sunnyParent", [](engine::Json& s) { jsonObject(s, "/Characters/Character0/Plasters")["children"].erase(3); }},
+        {"DarkColliderParent",
+         [](engine::Json& s) { jsonObject(s, "/Characters/Character1/DarkCircles")["children"].erase(1); }},
+        {"footPoses", [](engine::Json& s) { managerJson(s)["footPoses"].erase(0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.list);
+        engine::Json scene = sceneJson();
+        c.spoil(scene);
+        try {
+            Sim sim(scene, 3);
+            ADD_FAILURE() << "the scene loaded";
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(c.list), std::string::npos) << e.what();
+        }
+    }
+    Sim whole(sceneJson(), 3);
+    EXPECT_EQ(whole.scene(), "checkup") << "the scene as written loads";
+}
+
+// The stethoscope reaches the character by its button (unlocked: it follows the finger and
+// glides back) or by a drop on the mouth (locked in place). Either way a half-way release keeps
+// the fill for the next press, and once full it is parked off-screen and stays there.
+TEST(CheckUp, TheStethoscopeFillsByEitherPathAndEndsOffScreen) {
+    setUp();
+    for (bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "drop on the mouth");
+        Road r;
+        r.toGroup3();
+        const std::string s34 = "/Group3/stetho34";
+        if (byButton) {
+            r.sim.click("/Group3/steth");
+            r.sim.frame();
+            r.sim.seconds(0.3f);  // part of the way there
+        } else {
+            ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group3/stetho", kMouth, [&] { return r.sim.exists(s34); }));
+            EXPECT_TRUE(r.playing("binSound"));
+            EXPECT_TRUE(r.locked(s34));
+            EXPECT_TRUE(r.colliderOn(s34));
+            r.letGo();
+            r.sim.frames(3);
+        }
+        ASSERT_TRUE(r.sim.exists(s34));
+        EXPECT_EQ(r.obj(s34).tag, "Player");
+        EXPECT_TRUE(r.active(s34 + "/Placed"));
+
+        // Pressed while it still slides to its place, held for 200 frames.
+        r.holdFrames(s34, 200);
+        EXPECT_NEAR(r.slider().value(), 0.4f, 1e-3f);
+        EXPECT_TRUE(r.playing("Teeth"));
+        const Vector3 held = r.pos(s34);
+        r.letGo();
+        EXPECT_FALSE(r.manager().isStetho);
+        EXPECT_FALSE(r.playing("Teeth"));
+        EXPECT_FALSE(r.active(s34 + "/Listening"));
+        r.sim.seconds(1.0f);
+        EXPECT_NEAR(r.slider().value(), 0.4f, 1e-3f) << "released half-way, the fill stays";
+        if (byButton)
+            EXPECT_TRUE(near(r.pos(s34), held)) << "glided back to where it was pressed";
+        else
+            EXPECT_TRUE(near(r.pos(s34), {-0.59f, -2, 0}));
+
+        const float from = r.slider().value();
+        int frames = 0;
+        r.sim.press(s34);
+        while (r.colliderOn(s34) && frames < 600) {
+            r.sim.frame();
+            ++frames;
+        }
+        float v = from;
+        int expected = 0;
+        while (v < 0.98f) {
+            v += 0.002f;
+            ++expected;
+        }
+        EXPECT_NEAR(frames, expected, 1) << "the next press goes on from the value reached";
+        EXPECT_TRUE(r.colliderOn("/Group3/bp"));
+        r.sim.moveTo(-2, 1);  // the finger wanders while still down
+        r.sim.seconds(0.6f);
+        EXPECT_TRUE(near(r.pos(s34), {20, -10, 0}));
+        EXPECT_TRUE(r.locked(s34));
+        r.letGo();
+        r.sim.seconds(0.6f);
+        EXPECT_TRUE(near(r.pos(s34), {20, -10, 0}));
+        r.noExceptions();
+    }
+}
+
+// The blood-pressure button stays live: every press clears the slider and sends the cuff to its
+// spot again, during the cuff's own fill, after the cuff is done and while the X-ray works (the
+// put-away cuff is inactive, so its move stands still and it stays out of sight).
+TEST(CheckUp, EveryPressOnTheBloodPressureButtonClearsTheSlider) {
+    setUp();
+    Road r;
+    r.toGroup3();
+    r.stethoscopeByButton();
+    r.sim.seconds(0.6f);
+    r.click("/Group3/bp", 1.1f);
+    r.holdFrames("/Group3/bgCheck", 300);
+    r.letGo();
+    EXPECT_NEAR(r.slider().value(), 0.6f, 1e-3f);
+    r.click("/Group3/bp", 0.2f);
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(near(r.pos("/Group3/bgCheck"), {1, -0.46f, 0}));
+    r.holdFrames("/Group3/bgCheck", callsToReach(0.002f, 0.98f));
+    r.letGo();
+    EXPECT_FALSE(r.colliderOn("/Group3/bgCheck")) << "a full fill from 0 after the clear";
+    r.sim.seconds(1.1f);
+    EXPECT_FALSE(r.active("/Group3/bgCheck"));
+
+    r.sim.press("/Group3/Xray");
+    r.sim.frame();
+    r.sim.moveTo(kBody);
+    r.sim.fixedSteps(100);
+    EXPECT_GT(r.slider().value(), 0.15f);
+    r.letGo();
+    r.sim.seconds(0.5f);  // the X-ray glides back to the desk
+    const float reached = r.slider().value();
+    EXPECT_GT(reached, 0.15f);
+    r.click("/Group3/bp", 0.1f);
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_FALSE(r.active("/Group3/bgCheck"));
+    r.sim.press("/Group3/Xray");
+    r.sim.frame();
+    r.sim.moveTo(kBody);
+    int steps = 0;
+    while (r.colliderOn("/Group3/Xray") && steps < 600) {
+        r.sim.fixedSteps(1);
+        ++steps;
+    }
+    EXPECT_NEAR(steps, callsToReach(0.002f, 0.97f), 3) << "the X-ray starts over from 0";
+    r.noExceptions();
+}
+
+// The bone named "3" ends the bone close-up 1.5 s after its contact and brings the ear group,
+// also while group 4 never came in; a bandage finished after that does not bring the teeth group
+// back over it.
+TEST(CheckUp, TheBoneThreeShortcutBringsTheEarGroupAndALateBandageChangesNothing) {
+    setUp();
+    Road r;
+    r.toBones();
+    r.bone("0");
+    EXPECT_EQ(r.manager().counter, 1);
+    EXPECT_TRUE(r.active("/Group3/BoneZoom/Slots/3")) << "its slot is shown from the start";
+    r.bone("3", 0.5f);
+    EXPECT_TRUE(r.active("/Group3/BoneZoom/Bones/3"));
+    r.sim.seconds(0.6f);
+    EXPECT_FALSE(r.active("/Group3/BoneZoom/Bones/3"));
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group3/BoneZoom/Slots/3").color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_NE(r.obj("/Group3/BoneZoom/Slots/3").tag, "Tool") << "the shortcut's slot is not retagged";
+    EXPECT_FALSE(r.active("/Group5"));
+    r.sim.seconds(0.5f);
+    EXPECT_TRUE(r.active("/Group5"));
+    EXPECT_EQ(r.manager().counter, 0);
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(r.active("/TeethZoom"));
+    r.sim.seconds(1.1f);
+    EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
+    for (const char* g : {"/Group2", "/Group3"}) EXPECT_TRUE(near(r.pos(g), {-30, 0, 0})) << g;
+    EXPECT_FALSE(r.active("/Group4")) << "never shown: its move stands still while it is inactive";
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-20, -1, 0}));
+    EXPECT_TRUE(near(r.pos("/Group3/BoneZoom"), {0, -20, 0}));
+
+    // Two bandages land after the switch (their panel is gone; the handler is called as its
+    // contact would).
+    auto& m = r.manager();
+    GameObject& tool = r.obj("/Group3/BoneZoom/patti/TissuBox3");
+    r.obj("/Group3/BoneZoom/patti").setActive(true);
+    m.ApplyBandage(tool, r.obj("/Group3/BoneZoom/Cuts/Cut0"));
+    m.ApplyBandage(tool, r.obj("/Group3/BoneZoom/Cuts/Cut1"));
+    r.sim.seconds(1.2f);
+    EXPECT_TRUE(r.sim.log().contains("ShowGroup4")) << "logged and skipped";
+    EXPECT_FALSE(m.isFourth);
+    EXPECT_EQ(&*m.PluckerTool, &r.obj("/Group1/plucker"));
+    EXPECT_FALSE(r.active("/Group4"));
+    EXPECT_FALSE(near(r.pos("/Group4"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
+    EXPECT_FALSE(r.colliderOn("/dustbin"));
+    r.noExceptions();
+}
+
+// Values the scene or the store supply that name nothing are checked and the step is skipped,
+// with a log line: an empty effect list, a bone whose name is no slot index, an eye-drop hand
+// index from CurrentAnimal that the list does not have.
+TEST(CheckUp, IndexesThatNameNothingAreSkippedWithALogLine) {
+    setUp();
+    {
+        Road r;
+        r.manager().FullScreenEffects.clear();
+        r.manager().PlayFull();
+        EXPECT_TRUE(r.sim.log().contains("PlayFull"));
+        r.noExceptions();
+    }
+    {
+        Road r;
+        r.toBones();
+        for (const char* name : {"x", "7", "-1", "1x"}) {
+            SCOPED_TRACE(name);
+            GameObject& bone = r.obj("/Group3/BoneZoom/Bones/1");
+            bone.name = name;
+            r.sim.log().clear();
+            r.sim.press(std::string("/Group3/BoneZoom/Bones/") + name);
+            r.sim.frame();
+            EXPECT_TRUE(r.sim.log().contains("ShadowOn")) << ::testing::PrintToString(r.sim.log().lines());
+            r.letGo();
+            EXPECT_TRUE(r.sim.log().contains("ShadowOff"));
+            for (const char* slot : {"0", "1", "2"}) EXPECT_FALSE(r.active(std::string("/Group3/BoneZoom/Slots/") + slot));
+            r.noExceptions();
+            bone.name = "1";
+            r.sim.seconds(0.5f);
+        }
+    }
+    {
+        Road r;
+        r.obj("/Group6").setActive(true);
+        r.obj("/Group6").transform().setPosition({0, 0, 0});
+        for (auto [animal, shown] : {std::pair{0, true}, std::pair{1, false}, std::pair{-3, false}}) {
+            SCOPED_TRACE(animal);
+            engine::Prefs::setInt("CurrentAnimal", animal);
+            r.sim.log().clear();
+            r.sim.press("/Group6/drops");
+            r.sim.frame();
+            EXPECT_EQ(r.active("/Group6/EyeDropHand"), shown);
+            EXPECT_EQ(r.sim.log().contains("CurrentAnimal"), !shown);
+            r.letGo();
+            EXPECT_FALSE(r.active("/Group6/EyeDropHand"));
+            r.sim.seconds(0.5f);
+            r.noExceptions();
+        }
+    }
 }
 
 }  // namespace
