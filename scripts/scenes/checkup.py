@@ -134,7 +134,7 @@ def character(i):
                                                           body("dynamic", 0), {"type": "Rotate", "speed": 3,
                                                                                 "enabled": False}],
                   [hint(pos=(0.3, -0.3))], tag="straw") for k in range(3)]
-    stuck = [obj(f"Stuck{k}", rel(-0.9 + 0.6 * k, -2.0), [sr("checkupStuckItem", 4), box(0.4, 0.4, enabled=False)],
+    stuck = [obj(f"Stuck{k}", rel(-0.75 + 0.5 * k, -1.2), [sr("checkupStuckItem", 4), box(0.4, 0.4, enabled=False)],
                  [hint(pos=(0.3, -0.3))], tag="wrinkle2") for k in range(4)]
     pimples = [obj(f"Pimple{k}", rel([-0.6, 0.6, -0.45, 0.5][k], [0.35, 0.35, 0.95, 0.9][k]),
                    [sr("checkupPimple", 4), box(0.3, 0.3, enabled=False)],
@@ -286,7 +286,7 @@ def group3():
 
 
 def group4():
-    plucker = tool("plucker", (-4.49, -2.56), "checkupPlucker", (1.2, 0.5), tag="dummy", collider=False,
+    plucker = tool("plucker", (-4.49, -2.56), "checkupPlucker", (1.2, 0.5), tag="dummy",
                    extra=[spin_helper()], children=[obj("Carried", (-0.5, 0), [sr("checkupStuckItem", 13)],
                                                         active=False)])
     brush = tool("Brush", (-0.37, -2.56), "checkupBrush", (1.6, 0.5), collider=False, children=[
