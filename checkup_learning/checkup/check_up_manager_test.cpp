@@ -19,7 +19,9 @@
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
+#include "engine/testing/script.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/sim_input.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
 
@@ -405,6 +407,29 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_EQ(engine::Prefs::getInt("home"), 0);
     EXPECT_FALSE(checkUpManager::Instance) << "the instance is cleared with its scene";
+}
+
+// The same road as a pointer script (scripts/roads/checkup.script), run the way
+// `minigames --script` runs it: each step before the first frame whose time has reached it.
+TEST(CheckUp, ThePointerScriptPlaysGroupsTwoAndThreeToTheTeethGroup) {
+    setUp();
+    engine::testing::registerInputVerbs();
+    auto script = engine::testing::ScriptRunner::parseFile("scripts/roads/checkup.script");
+    Road r;
+    double t = 0;
+    while (t < 62.5) {
+        script.runDue(r.sim.world(), t);
+        r.sim.frame();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(near(r.pos("/Group2"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group3"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group4"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {0, 0, 0}));
+    EXPECT_TRUE(r.manager().isFourth);
+    for (const char* slot : {"0", "1", "2"}) EXPECT_EQ(r.obj(std::string("/Group3/BoneZoom/Slots/") + slot).tag, "Tool");
+    r.noExceptions();
 }
 
 // ---- edge cases -----------------------------------------------------------------------------------
