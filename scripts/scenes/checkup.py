@@ -219,16 +219,16 @@ def group1():
 
 
 def group2():
-    spoon = tool("spoon", (3.95, -2.5), "checkupSpoon", (1.8, 0.5), stop=True, scale=0.8, children=[
-        hint(pos=(-1.9, -0.6), rot=30),
-        obj("Dose", (-1.7, 0.05), [sr("checkupSyrupDose", TOOL_ORDER + 1)], scale=[0, 0, 0.9]),
+    spoon = tool("spoon", (3.95, -2.5), "checkupSpoon", (2.2, 0.5), stop=True, scale=0.8, children=[
+        hint(pos=(-0.7, -0.4), rot=20),
+        obj("Dose", (-0.7, 0.02), [sr("checkupSyrupDose", TOOL_ORDER + 1)], scale=[0, 0, 0.9]),
     ])
     syrup = tool("syrum", (1.4, -2.3), "checkupSyrup", (0.8, 1.6), collider=False, extra=[
         legacy("SyrupPour", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 70]), (1.0, [0, 0, 70])])])])
     return obj("Group2", (15, 0), children=[
-        tool("meter", (-4.68, -2.6), "checkupThermometer", (1.6, 0.4), armed=True, scale=[0.68, 0.68, 1],
-             children=[obj("Glow", (0, 0), [sr("checkupThermoGlow", TOOL_ORDER + 1)], active=False),
-                       obj("Reading", (0.6, 0.55), [sr("checkupThermoReading", TOOL_ORDER + 1)],
+        tool("meter", (-4.68, -2.6), "checkupThermometer", (3.2, 0.6), armed=True, scale=[0.68, 0.68, 1],
+             children=[obj("Glow", (1.3, 0), [sr("checkupThermoGlow", TOOL_ORDER + 1)], active=False),
+                       obj("Reading", (0.9, 0.75), [sr("checkupThermoReading", TOOL_ORDER + 1)],
                            active=False)]),
         tool("ice", (-1.88, -2.5), "checkupIcePack", (4, 2.4), collider=False, scale=[0.34, 0.34, 0.4]),
         syrup,
