@@ -115,10 +115,10 @@ def hint(name="Hint", pos=(0, 0), active=False, rot=None):
 
 
 def tool(name, pos, sprite, size, *, tag=None, collider=True, stop=False, armed=False,
-         scale=1.0, children=None, extra=None, active=True):
+         scale=1.0, children=None, extra=None, active=True, order=TOOL_ORDER):
     """A draggable tool: sprite, trigger box, kinematic body, Drag7 and its pulse."""
     s = scale if isinstance(scale, (list, tuple)) else (scale, scale, 1)
-    comps = [sr(sprite, TOOL_ORDER), box(*size, enabled=collider), body(), drag(stop),
+    comps = [sr(sprite, order), box(*size, enabled=collider), body(), drag(stop),
              pulse([s[0] * 1.1, s[1] * 1.1, s[2]], 0.5, enabled=armed)]
     if extra:
         comps += extra
@@ -253,7 +253,7 @@ def bone_zoom():
                   obj("Bandage", comps=[sr("checkupBandage", 17)], active=False)], tag="diaper")
              for k, p in enumerate([(-1.4, -2.6), (1.8, 1.6)])]
     patti = obj("patti", (-12, -1.48), [sr("checkupBandageTray", 17)], [
-        tool("TissuBox3", (0, 0.32), "checkupBandage", (0.9, 0.45), armed=True),
+        tool("TissuBox3", (0, 0.32), "checkupBandage", (0.9, 0.45), armed=True, order=18),
     ], active=False)
     return obj("BoneZoom", (0, 12), [sr("checkupBoneBoard", 13)], [
         obj("Slots", (0, 0), children=shadows),
@@ -310,10 +310,11 @@ def group4():
 
 
 def teeth_zoom():
-    return obj("TeethZoom", (20, 0), [sr("checkupTeethBoard", 20)], [
+    # The close-ups lie over the character and the desk and under the tools of their group.
+    return obj("TeethZoom", (20, 0), [sr("checkupTeethBoard", 8)], [
         obj("Teeth", (0, 0), [box(4, 1.6)]),
         obj("TeethItems", children=[
-            obj(f"Food{k}", (-1.4 + 0.9 * k, 0.3 if k % 2 else -0.4), [sr("checkupStuckItem", 21), box(0.4, 0.4)],
+            obj(f"Food{k}", (-1.4 + 0.9 * k, 0.3 if k % 2 else -0.4), [sr("checkupStuckItem", 9), box(0.4, 0.4)],
                 [hint(pos=(0.25, -0.3))], tag="wrinkle2") for k in range(4)]),
     ], active=False)
 
@@ -324,9 +325,9 @@ def group5():
         obj("sprayCollider2", (0, 1.0), [box(0.8, 0.8), body(), drag(True)]),
     ])
     return obj("Group5", (15, 0), children=[
-        obj("EarZoom", (0, 0), [sr("checkupEarBoard", 20)], [
-            obj("Wax", (0.4, 0.2), [sr("checkupWax", 21, color=[1, 1, 1, 1]), box(1, 1)],
-                [obj("Wax2", (0.3, -0.3), [sr("checkupWax", 21, color=[1, 1, 1, 1])])], tag="done"),
+        obj("EarZoom", (0, 0), [sr("checkupEarBoard", 8)], [
+            obj("Wax", (0.4, 0.2), [sr("checkupWax", 9, color=[1, 1, 1, 1]), box(1, 1)],
+                [obj("Wax2", (0.3, -0.3), [sr("checkupWax", 9, color=[1, 1, 1, 1])])], tag="done"),
         ]),
         tool("earTool", (-4, -2.5), "checkupEarTool", (1.4, 0.4), tag="strip"),
         obj("EarHand", (1.2, -0.6), [sr("checkupHintHand", HINT_ORDER), pulse([1.2, 1.2, 1], 0.4)], active=False),
