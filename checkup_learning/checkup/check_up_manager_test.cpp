@@ -530,6 +530,43 @@ TEST(CheckUp, TheStoredCharacterPicksTheFigureListsAndSpots) {
     }
 }
 
+// A child does not wait: the thermometer pressed while its panel still slides in, or while it
+// glides back from a drop that missed, is dropped into the mouth and its step goes on as usual.
+// (Dropped during the slide-in, its move to the mouth is a world move that the still sliding
+// panel carries on past the mouth; it is back on its desk spot when the step ends.)
+TEST(CheckUp, TheThermometerPressedDuringASlideOrAGlideStillWorks) {
+    setUp();
+    for (bool duringGlide : {false, true}) {
+        SCOPED_TRACE(duringGlide ? "during its glide back" : "during the panel's slide-in");
+        Road r;
+        r.sim.seconds(duringGlide ? 1.0f : 0.3f);
+        if (duringGlide) {
+            r.sim.press("/Group2/meter");
+            r.sim.frame();
+            r.sim.moveTo(5, 2);  // nowhere near the mouth
+            r.sim.frames(3);
+            r.letGo();
+            r.sim.frames(4);
+            ASSERT_TRUE(r.sim.get<Drag7>("/Group2/meter").isDone) << "gliding back";
+        } else {
+            ASSERT_GT(r.pos("/Group2").x, 1) << "the panel is still on its way";
+        }
+        ASSERT_NO_FATAL_FAILURE(
+            r.dragOnto("/Group2/meter", kMouth, [&] { return !r.colliderOn("/Group2/meter"); }));
+        EXPECT_TRUE(r.locked("/Group2/meter"));
+        r.letGo();
+        r.sim.seconds(0.6f);
+        if (duringGlide) {
+            EXPECT_TRUE(near(r.pos("/Group2/meter"), {-1.56f, -0.09f, 0}));
+        }
+        EXPECT_FALSE(r.colliderOn("/Group2/ice"));
+        r.sim.seconds(3.6f);
+        EXPECT_TRUE(near(r.pos("/Group2/meter"), {-4.68f, -2.6f, 0}));
+        EXPECT_TRUE(r.colliderOn("/Group2/ice"));
+        r.noExceptions();
+    }
+}
+
 // A per-character list that does not match `characters`, or an entry without the children its
 // step reaches, fails the load with the list named: such a step could never complete.
 TEST(CheckUp, TheSceneFailsToLoadWhenAPerCharacterListDoesNotFit) {
