@@ -311,7 +311,8 @@ TEST(Drag7, ThePluckerCarriesFourItemsIntoTheBinOneAtATime) {
                 EXPECT_TRUE(sim.obj(items[k + 1]).activeSelf());
             }
             sim.moveTo("/dustbin");
-            for (int f = 0; f < 30 && plucker.tag == "done"; ++f) sim.frame();
+            const int before = m.counter;
+            for (int f = 0; f < 30 && m.counter == before; ++f) sim.frame();
             EXPECT_EQ(plucker.tag, k + 1 < 4 ? "dummy" : "done");
             EXPECT_TRUE(sim.get<engine::Animation>("/dustbin/Dropped").isPlaying());
             EXPECT_TRUE(sim.get<engine::AudioSource>("/Sounds/DropSound").isPlaying());

@@ -12,17 +12,19 @@ import json
 import math
 import os
 import re
+import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
 SPRITES = os.path.join(ROOT, "assets", "sprites")
 CATALOGUE = os.path.join(ROOT, "assets", "sprites.json")
 
-INK = "#4a3b52"
-CREAM, WHITE, SKY, OCEAN, MINT, LEAF = "#fff4e0", "#ffffff", "#bfe6ff", "#5aa9e6", "#9be3c4", "#6cc46c"
-SUN, ORANGE, CORAL, PINK, LAVENDER, WOOD, GREY = ("#ffd45c", "#ffa64d", "#ff8a7a", "#ffb3c7", "#b9a5f0",
-                                                  "#b07a52", "#c9c9d6")
-SKINS = ["#ffe0c8", "#c98e63", "#8d5a3b", "#f1c29b"]
-HAIRS = ["#6b3e26", "#2e2430", "#2e2430", "#e07a3a"]
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from flat import (CREAM, CORAL, GREY, HAIR_BLACK, HAIR_BROWN, HAIR_GINGER, LAVENDER, LEAF,  # noqa: E402
+                  MINT, OCEAN, ORANGE, PINK, SKY, SUN, WHITE, WOOD)
+from flat import OUTLINE as INK  # noqa: E402
+from flat import SKIN as SKINS  # noqa: E402
+
+HAIRS = [HAIR_BROWN, HAIR_BLACK, HAIR_BLACK, HAIR_GINGER]
 CLOTHES = [CORAL, OCEAN, SUN, LEAF]
 
 
