@@ -54,6 +54,12 @@ int callsToReach(float step, float threshold) {
     return n;
 }
 
+// The menu's ads controller needs an SDK; the test double completes nothing by itself.
+struct FakeSdk {
+    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
+    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
+};
+
 const std::string kMouth = "/Characters/Character0/MouthCollider";
 const std::string kBody = "/Characters/Character0/AnimalCollider";
 
@@ -170,10 +176,7 @@ struct Road {
 
 TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
     setUp();
-    struct Sdk {
-        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-        ~Sdk() { engine::ads::setCurrent(nullptr); }
-    } sdk;
+    FakeSdk sdk;
     Road r("MainPage");
     const std::string tile = "/Tiles/0/8";
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();
@@ -407,6 +410,33 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_EQ(engine::Prefs::getInt("home"), 0);
     EXPECT_FALSE(checkUpManager::Instance) << "the instance is cleared with its scene";
+}
+
+// The menu's level button 7 opens the character popup; the character picked there is the one the
+// check-up shows, with its own spots.
+TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
+    setUp();
+    FakeSdk sdk;
+    Road r("MainPage");
+    r.sim.frame();
+    r.click("/Canvas/PlayButton", 0);
+    r.click("/Canvas/SelectionButton", 4.0f);
+    r.click("/Canvas/SelectionPopUp/Panel/7", 1.0f);
+    ASSERT_TRUE(r.active("/Canvas/CharacterPopUp"));
+    r.sim.click("/Canvas/CharacterPopUp/Panel/3");
+    r.sim.frame();
+    r.sim.frame();
+    ASSERT_EQ(r.sim.scene(), "checkup");
+    EXPECT_EQ(r.manager().CurrentCharacter, 3);
+    EXPECT_TRUE(r.active("/Characters/Character3"));
+    EXPECT_FALSE(r.active("/Characters/Character0"));
+    r.sim.seconds(1.0f);
+    const std::string mouth = "/Characters/Character3/MouthCollider";
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/meter", mouth, [&] { return !r.colliderOn("/Group2/meter"); }));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group2/meter"), {-1.63f, 0.6f, 0}));
+    r.noExceptions();
 }
 
 // The same road as a pointer script (scripts/roads/checkup.script), run the way
