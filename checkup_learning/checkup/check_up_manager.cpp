@@ -76,14 +76,41 @@ struct Spots {
     Vector3 thermometer, icePack, iceScale, spoon, stethoscope, cuff;
 };
 constexpr std::array<Spots, 6> kSpots{{
-    {{-1.56f, -0.09f, 0}, {0, 1.18f, 0}, {0.16f, 0.16f, 0.16f}, {1.27f, -0.28f, 0}, {1.21f, -0.85f, 0}, {1, -0.46f, 0}},
-    {{-1.8f, -0.24f, 0}, {-0.25f, 1.11f, 0}, {0.23f, 0.23f, 0.23f}, {1.168f, -0.44f, 0}, {0.92f, -0.94f, 0},
+    {{-1.56f, -0.09f, 0},
+     {0, 1.18f, 0},
+     {0.16f, 0.16f, 0.16f},
+     {1.27f, -0.28f, 0},
+     {1.21f, -0.85f, 0},
+     {1, -0.46f, 0}},
+    {{-1.8f, -0.24f, 0},
+     {-0.25f, 1.11f, 0},
+     {0.23f, 0.23f, 0.23f},
+     {1.168f, -0.44f, 0},
+     {0.92f, -0.94f, 0},
      {1.245f, -0.517f, 0}},
-    {{-1.914f, -0.1f, 0}, {-0.25f, 1.11f, 0}, {0.13f, 0.13f, 0.23f}, {1.168f, -0.372f, 0}, {0.7f, -0.7f, 0},
+    {{-1.914f, -0.1f, 0},
+     {-0.25f, 1.11f, 0},
+     {0.13f, 0.13f, 0.23f},
+     {1.168f, -0.372f, 0},
+     {0.7f, -0.7f, 0},
      {1.245f, -0.517f, 0}},
-    {{-1.63f, 0.6f, 0}, {-0.17f, 1.7f, 0}, {0.13f, 0.13f, 0.13f}, {1.152f, 0.56f, 0}, {0.7f, -0.7f, 0}, {1, 0.206f, 0}},
-    {{-1.63f, 0.6f, 0}, {-0.317f, 1.86f, 0}, {0.13f, 0.13f, 0.23f}, {1.152f, 0.56f, 0}, {0.7f, -0.7f, 0}, {1, 0.49f, 0}},
-    {{-1.238f, -0.42f, 0}, {0.13f, 0.88f, 0}, {0.13f, 0.13f, 0.23f}, {1.606f, -0.44f, 0}, {0.825f, -1.1f, 0},
+    {{-1.63f, 0.6f, 0},
+     {-0.17f, 1.7f, 0},
+     {0.13f, 0.13f, 0.13f},
+     {1.152f, 0.56f, 0},
+     {0.7f, -0.7f, 0},
+     {1, 0.206f, 0}},
+    {{-1.63f, 0.6f, 0},
+     {-0.317f, 1.86f, 0},
+     {0.13f, 0.13f, 0.23f},
+     {1.152f, 0.56f, 0},
+     {0.7f, -0.7f, 0},
+     {1, 0.49f, 0}},
+    {{-1.238f, -0.42f, 0},
+     {0.13f, 0.88f, 0},
+     {0.13f, 0.13f, 0.23f},
+     {1.606f, -0.44f, 0},
+     {0.825f, -1.1f, 0},
      {1, -0.36f, 0}},
 }};
 
@@ -486,7 +513,8 @@ void checkUpManager::XrayCollider(GameObject& xray, GameObject&) {
 GameObject* checkUpManager::slotOf(const GameObject& bone, const char* step) const {
     int index = 0;
     if (!engine::tryParseInt(bone.name, index) || !engine::inRange(shadows.size(), index)) {
-        engine::log(std::string("checkUpManager.") + step + ": bone '" + bone.name + "' names no slot; skipped.");
+        engine::log(std::string("checkUpManager.") + step + ": bone '" + bone.name +
+                    "' names no slot; skipped.");
         return nullptr;
     }
     return &*engine::at(shadows, index);
@@ -588,7 +616,8 @@ std::optional<std::string> checkList(const Manager& m, const char* name, const M
                std::to_string(m.characters.size()) + " characters";
     for (std::size_t i = 0; i < list.size(); ++i) {
         const engine::Transform& t = list[i]->transform();
-        const std::string where = "entry " + std::to_string(i) + " of '" + name + "' (" + list[i]->path() + ")";
+        const std::string where =
+            "entry " + std::to_string(i) + " of '" + name + "' (" + list[i]->path() + ")";
         if (t.childCount() < children)
             return where + " needs at least " + std::to_string(children) + " children, has " +
                    std::to_string(t.childCount());
@@ -681,7 +710,8 @@ void checkUpManager::describe(engine::Describer<checkUpManager>& d) {
     d.require([](const Manager& m) { return checkList(m, "PimpleParent", m.PimpleParent, 4, 2); });
     d.require([](const Manager& m) { return checkList(m, "MouthCollider", m.MouthCollider, 3, 0); });
     d.require([](const Manager& m) { return checkList(m, "sunnyParent", m.sunnyParent, 4, 2); });
-    d.require([](const Manager& m) { return checkList(m, "DarkColliderParent", m.DarkColliderParent, 2, 1); });
+    d.require(
+        [](const Manager& m) { return checkList(m, "DarkColliderParent", m.DarkColliderParent, 2, 1); });
     d.require([](const Manager& m) { return checkList(m, "BodyDrops", m.BodyDrops, 0, 0); });
 
     d.method("PlayFull", &Manager::PlayFull);

@@ -82,7 +82,8 @@ struct Road {
     bool active(const std::string& p) { return obj(p).activeSelf(); }
     bool anyConfetti() {
         for (int k = 0; k < 4; ++k)
-            if (sim.get<engine::ParticleSystem>("/Effects/Confetti" + std::to_string(k)).isPlaying()) return true;
+            if (sim.get<engine::ParticleSystem>("/Effects/Confetti" + std::to_string(k)).isPlaying())
+                return true;
         return false;
     }
     void noExceptions() {
@@ -206,7 +207,8 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
 
     // Group 2, thermometer: into the mouth, 3 s, back on the desk; the ice pack is armed.
     EXPECT_FALSE(r.colliderOn("/Group2/ice"));
-    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/meter", kMouth, [&] { return !r.colliderOn("/Group2/meter"); }));
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Group2/meter", kMouth, [&] { return !r.colliderOn("/Group2/meter"); }));
     EXPECT_TRUE(r.locked("/Group2/meter"));
     EXPECT_TRUE(r.playing("BlastSound"));
     EXPECT_FALSE(r.active(kMouth + "/MouthHand"));
@@ -255,7 +257,8 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
     EXPECT_GT(r.obj("/Group2/spoon/Dose").transform().localScale().x, 0.3f);
 
     // Spoon into the mouth: 5 s, then back, then group 3 after 1 s more.
-    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/spoon", kMouth, [&] { return !r.colliderOn("/Group2/spoon"); }));
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Group2/spoon", kMouth, [&] { return !r.colliderOn("/Group2/spoon"); }));
     EXPECT_FALSE(r.active(kMouth + "/MouthHand"));
     EXPECT_TRUE(r.playing("TowelSound"));
     r.letGo();
@@ -432,7 +435,8 @@ TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
     EXPECT_FALSE(r.active("/Characters/Character0"));
     r.sim.seconds(1.0f);
     const std::string mouth = "/Characters/Character3/MouthCollider";
-    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group2/meter", mouth, [&] { return !r.colliderOn("/Group2/meter"); }));
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Group2/meter", mouth, [&] { return !r.colliderOn("/Group2/meter"); }));
     r.letGo();
     r.sim.seconds(0.6f);
     EXPECT_TRUE(near(r.pos("/Group2/meter"), {-1.63f, 0.6f, 0}));
@@ -458,7 +462,8 @@ TEST(CheckUp, ThePointerScriptPlaysGroupsTwoAndThreeToTheTeethGroup) {
     EXPECT_TRUE(near(r.pos("/Group4"), {0, 0, 0}));
     EXPECT_TRUE(near(r.pos("/TeethZoom"), {0, 0, 0}));
     EXPECT_TRUE(r.manager().isFourth);
-    for (const char* slot : {"0", "1", "2"}) EXPECT_EQ(r.obj(std::string("/Group3/BoneZoom/Slots/") + slot).tag, "Tool");
+    for (const char* slot : {"0", "1", "2"})
+        EXPECT_EQ(r.obj(std::string("/Group3/BoneZoom/Slots/") + slot).tag, "Tool");
     r.noExceptions();
 }
 
@@ -607,13 +612,18 @@ TEST(CheckUp, TheSceneFailsToLoadWhenAPerCharacterListDoesNotFit) {
     };
     const Case cases[] = {
         {"PimpleParent", [](engine::Json& s) { managerJson(s)["PimpleParent"].erase(3); }},
-        {"BodyDrops", [](engine::Json& s) { managerJson(s)["BodyDrops"].push_back("/Characters/Character0/BodyDrops"); }},
+        {"BodyDrops",
+         [](engine::Json& s) { managerJson(s)["BodyDrops"].push_back("/Characters/Character0/BodyDrops"); }},
         {"MouthCollider",
          [](engine::Json& s) { jsonObject(s, "/Characters/Character2/MouthCollider")["children"].erase(2); }},
         {"stuckedParent",
-         [](engine::Json& s) { jsonObject(s, "/Characters/Character1/StuckItems/Stuck3").erase("children"); }},
-        {"RibbonParent", [](engine::Json& s) { jsonObject(s, "/Characters/Character3/Ribbons").erase("children"); }},
-        {"sunnyParent", [](engine::Json& s) { jsonObject(s, "/Characters/Character0/Plasters")["children"].erase(3); }},
+         [](engine::Json& s) {
+             jsonObject(s, "/Characters/Character1/StuckItems/Stuck3").erase("children");
+         }},
+        {"RibbonParent",
+         [](engine::Json& s) { jsonObject(s, "/Characters/Character3/Ribbons").erase("children"); }},
+        {"sunnyParent",
+         [](engine::Json& s) { jsonObject(s, "/Characters/Character0/Plasters")["children"].erase(3); }},
         {"DarkColliderParent",
          [](engine::Json& s) { jsonObject(s, "/Characters/Character1/DarkCircles")["children"].erase(1); }},
         {"footPoses", [](engine::Json& s) { managerJson(s)["footPoses"].erase(0); }},
@@ -761,7 +771,8 @@ TEST(CheckUp, TheBoneThreeShortcutBringsTheEarGroupAndALateBandageChangesNothing
     EXPECT_TRUE(r.active("/Group3/BoneZoom/Bones/3"));
     r.sim.seconds(0.6f);
     EXPECT_FALSE(r.active("/Group3/BoneZoom/Bones/3"));
-    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group3/BoneZoom/Slots/3").color, (engine::Color{1, 1, 1, 1}));
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group3/BoneZoom/Slots/3").color,
+              (engine::Color{1, 1, 1, 1}));
     EXPECT_NE(r.obj("/Group3/BoneZoom/Slots/3").tag, "Tool") << "the shortcut's slot is not retagged";
     EXPECT_FALSE(r.active("/Group5"));
     r.sim.seconds(0.5f);
@@ -821,7 +832,8 @@ TEST(CheckUp, IndexesThatNameNothingAreSkippedWithALogLine) {
             EXPECT_TRUE(r.sim.log().contains("ShadowOn")) << ::testing::PrintToString(r.sim.log().lines());
             r.letGo();
             EXPECT_TRUE(r.sim.log().contains("ShadowOff"));
-            for (const char* slot : {"0", "1", "2"}) EXPECT_FALSE(r.active(std::string("/Group3/BoneZoom/Slots/") + slot));
+            for (const char* slot : {"0", "1", "2"})
+                EXPECT_FALSE(r.active(std::string("/Group3/BoneZoom/Slots/") + slot));
             r.noExceptions();
             bone.name = "1";
             r.sim.seconds(0.5f);

@@ -64,18 +64,15 @@ void showEyeDropHand(bool on) {
     engine::at(m.EyeDropHands, index)->setActive(on);
 }
 
-enum class DragEvent { Press, Release, TriggerEnter, TriggerStay };
-
 }  // namespace
 
-// The dispatch tables. For each event every row of that event is tested in this order, right
+// The dispatch tables, one per event. Every row of the event's table is tested in order, right
 // before it would act, and every row that matches acts: a row may change what the next ones see
 // (the plucker's pick retags it "done"). `other` is the other collider's object in contact rows,
 // nullptr otherwise. The rows of the first group, of groups 4 to 6 and of the medicine chain join
 // these tables, in their places, with their handlers.
 struct Drag7Rows {
     struct Row {
-        DragEvent event;
         bool (*matches)(Drag7& self, GameObject* other);
         void (*act)(Drag7& self, GameObject* other);
     };
@@ -88,158 +85,159 @@ struct Drag7Rows {
     static void ownChild0(Drag7& d, bool on) { childOf(own(d), 0).setActive(on); }
     static bool any(Drag7&, GameObject*) { return true; }
 
-    static constexpr Row rows[] = {
-        // ---- press
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "syrum"); },
+    // press rows (after the common press steps)
+    static constexpr Row press[] = {
+        {[](Drag7& d, GameObject*) { return named(d, "syrum"); },
          [](Drag7&, GameObject*) { childOf(*manager().spoon, 0).setActive(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "TissuBox"); },
+        {[](Drag7& d, GameObject*) { return named(d, "TissuBox"); },
          [](Drag7& d, GameObject*) { renderer(own(d)).setEnabled(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return tagged(d, "strip"); },
+        {[](Drag7& d, GameObject*) { return tagged(d, "strip"); },
          [](Drag7&, GameObject*) { manager().EarHand->setActive(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "cross"); },
+        {[](Drag7& d, GameObject*) { return named(d, "cross"); },
          [](Drag7& d, GameObject*) { own(d).world().reloadScene(); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "stetho34"); },
+        {[](Drag7& d, GameObject*) { return named(d, "stetho34"); },
          [](Drag7& d, GameObject*) { manager().StethoOn(own(d)); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "bgCheck"); },
+        {[](Drag7& d, GameObject*) { return named(d, "bgCheck"); },
          [](Drag7& d, GameObject*) { manager().BPOn(own(d)); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "plucker"); },
+        {[](Drag7& d, GameObject*) { return named(d, "plucker"); },
          [](Drag7&, GameObject*) { manager().stuckHandOn(); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "spray") || named(d, "spray2"); },
+        {[](Drag7& d, GameObject*) { return named(d, "spray") || named(d, "spray2"); },
          [](Drag7& d, GameObject*) { ownChild0(d, true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "shower") || named(d, "shower2"); },
+        {[](Drag7& d, GameObject*) { return named(d, "shower") || named(d, "shower2"); },
          [](Drag7& d, GameObject*) {
              ownChild0(d, true);
              sounds().ShowerSound->stop();
          }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "CreamTool"); },
+        {[](Drag7& d, GameObject*) { return named(d, "CreamTool"); },
          [](Drag7& d, GameObject*) { ownChild0(d, true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "steth"); },
+        {[](Drag7& d, GameObject*) { return named(d, "steth"); },
          [](Drag7& d, GameObject*) { manager().ShowStecho(own(d)); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "bp"); },
+        {[](Drag7& d, GameObject*) { return named(d, "bp"); },
          [](Drag7& d, GameObject*) { manager().AfterStetho2(own(d)); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "Toothpast"); },
+        {[](Drag7& d, GameObject*) { return named(d, "Toothpast"); },
          [](Drag7&, GameObject*) { childOf(*manager().Brush, 0).setActive(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "towel2"); },
+        {[](Drag7& d, GameObject*) { return named(d, "towel2"); },
          [](Drag7& d, GameObject*) { renderer(own(d)).setEnabled(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return named(d, "drops"); },
+        {[](Drag7& d, GameObject*) { return named(d, "drops"); },
          [](Drag7&, GameObject*) { showEyeDropHand(true); }},
-        {DragEvent::Press, [](Drag7& d, GameObject*) { return tagged(d, "bee"); },
+        {[](Drag7& d, GameObject*) { return tagged(d, "bee"); },
          [](Drag7& d, GameObject*) { manager().ShadowOn(own(d)); }},
+    };
 
-        // ---- release
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return tagged(d, "bee"); },
+    // release rows (the common isDone step stands where shown)
+    static constexpr Row release[] = {
+        {[](Drag7& d, GameObject*) { return tagged(d, "bee"); },
          [](Drag7& d, GameObject*) { manager().ShadowOff(own(d)); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "drops"); },
+        {[](Drag7& d, GameObject*) { return named(d, "drops"); },
          [](Drag7&, GameObject*) { showEyeDropHand(false); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "towel2"); },
+        {[](Drag7& d, GameObject*) { return named(d, "towel2"); },
          [](Drag7& d, GameObject*) { renderer(own(d)).setEnabled(false); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "Toothpast"); },
+        {[](Drag7& d, GameObject*) { return named(d, "Toothpast"); },
          [](Drag7&, GameObject*) { childOf(*manager().Brush, 0).setActive(false); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "plucker"); },
+        {[](Drag7& d, GameObject*) { return named(d, "plucker"); },
          [](Drag7&, GameObject*) { manager().stuckHandOff(); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return tagged(d, "strip"); },
+        {[](Drag7& d, GameObject*) { return tagged(d, "strip"); },
          [](Drag7&, GameObject*) { manager().EarHand->setActive(false); }},
-        {DragEvent::Release, any,
+        {any,
          [](Drag7& d, GameObject*) {
              if (!d.isStop) d.isDone = true;
          }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "syrum"); },
+        {[](Drag7& d, GameObject*) { return named(d, "syrum"); },
          [](Drag7&, GameObject*) { childOf(*manager().spoon, 0).setActive(false); }},
-        {DragEvent::Release, any, [](Drag7& d, GameObject*) { d.startCoroutine(d.waitt(), "waitt"); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "stetho34"); },
+        {any, [](Drag7& d, GameObject*) { d.startCoroutine(d.waitt(), "waitt"); }},
+        {[](Drag7& d, GameObject*) { return named(d, "stetho34"); },
          [](Drag7& d, GameObject*) { manager().StethoOff(own(d)); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "bgCheck"); },
+        {[](Drag7& d, GameObject*) { return named(d, "bgCheck"); },
          [](Drag7& d, GameObject*) { manager().BPOff(own(d)); }},
-        {DragEvent::Release,
-         [](Drag7& d, GameObject*) {
+        {[](Drag7& d, GameObject*) {
              return named(d, "spray") || named(d, "spray2") || named(d, "shower") || named(d, "shower2");
          },
          [](Drag7& d, GameObject*) { ownChild0(d, false); }},
-        {DragEvent::Release, [](Drag7& d, GameObject*) { return named(d, "CreamTool"); },
+        {[](Drag7& d, GameObject*) { return named(d, "CreamTool"); },
          [](Drag7& d, GameObject*) { ownChild0(d, false); }},
+    };
 
-        // ---- trigger enter
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return tagged(d, "Player") && otherNamed(o, "QMark"); },
+    // enter rows (other: the object of the other collider)
+    static constexpr Row enter[] = {
+        {[](Drag7& d, GameObject* o) { return tagged(d, "Player") && otherNamed(o, "QMark"); },
          [](Drag7& d, GameObject* o) { quiz().WriteAnswer(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return tagged(d, "Tool") && otherNamed(o, "QMark"); },
+        {[](Drag7& d, GameObject* o) { return tagged(d, "Tool") && otherNamed(o, "QMark"); },
          [](Drag7& d, GameObject*) { quiz().WrongClick(own(d)); }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "ColorTool") && otherTagged(o, "ClothDust"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "ColorTool") && otherTagged(o, "ClothDust"); },
          [](Drag7& d, GameObject* o) { learning().ColorCollider(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return tagged(d, "bee") && o && o->name == own(d).name; },
+        {[](Drag7& d, GameObject* o) { return tagged(d, "bee") && o && o->name == own(d).name; },
          [](Drag7& d, GameObject* o) { manager().BoneTouch(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "3") && otherNamed(o, "3"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "3") && otherNamed(o, "3"); },
          [](Drag7& d, GameObject* o) { manager().BoneTouch2(own(d), *o); }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "TissuBox3") && otherTagged(o, "diaper"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "TissuBox3") && otherTagged(o, "diaper"); },
          [](Drag7& d, GameObject* o) { manager().ApplyBandage(own(d), *o); }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "shampo") && otherTagged(o, "waterDrop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shampo") && otherTagged(o, "waterDrop"); },
          [](Drag7&, GameObject* o) { renderer(*o).setEnabled(false); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "shampo2") && otherTagged(o, "drop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shampo2") && otherTagged(o, "drop"); },
          [](Drag7&, GameObject* o) {
              startUnlessPlaying(sounds().RubSound);
              renderer(*o).setEnabled(true);
          }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "shampo2") && otherTagged(o, "waterDrop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shampo2") && otherTagged(o, "waterDrop"); },
          [](Drag7&, GameObject* o) { renderer(*o).setEnabled(false); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "shower") && otherTagged(o, "drop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shower") && otherTagged(o, "drop"); },
          [](Drag7&, GameObject* o) { renderer(*o).setEnabled(false); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "shower2") && otherTagged(o, "drop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shower2") && otherTagged(o, "drop"); },
          [](Drag7&, GameObject* o) {
              renderer(*o).setEnabled(false);
              startUnlessPlaying(sounds().ShowerSound);
          }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "shower2") && otherTagged(o, "waterDrop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "shower2") && otherTagged(o, "waterDrop"); },
          [](Drag7&, GameObject* o) { renderer(*o).setEnabled(true); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "towel") && otherTagged(o, "drop"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "towel") && otherTagged(o, "drop"); },
          [](Drag7&, GameObject* o) { renderer(*o).setEnabled(false); }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) {
+        {[](Drag7& d, GameObject* o) {
              return named(d, "towel2") && (otherTagged(o, "drop") || otherTagged(o, "waterDrop"));
          },
          [](Drag7&, GameObject* o) {
              startUnlessPlaying(sounds().RubSound);
              renderer(*o).setEnabled(false);
          }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "plucker") && tagged(d, "dummy") && otherTagged(o, "wrinkle2"); },
+        {[](Drag7& d, GameObject* o) {
+             return named(d, "plucker") && tagged(d, "dummy") && otherTagged(o, "wrinkle2");
+         },
          [](Drag7& d, GameObject* o) {
              need<engine::BoxCollider2D>(*o, "2D box collider").setEnabled(false);
              manager().PickItem(own(d), *o);
              own(d).tag = "done";
          }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "plucker") && tagged(d, "done") && otherNamed(o, "dustbin"); },
+        {[](Drag7& d, GameObject* o) {
+             return named(d, "plucker") && tagged(d, "done") && otherNamed(o, "dustbin");
+         },
          [](Drag7& d, GameObject* o) { manager().BinCollider(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "meter") && otherNamed(o, "MouthCollider"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "meter") && otherNamed(o, "MouthCollider"); },
          [](Drag7& d, GameObject* o) { manager().meter(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "ice") && otherNamed(o, "MouthCollider"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "ice") && otherNamed(o, "MouthCollider"); },
          [](Drag7& d, GameObject* o) { manager().iceCollider(own(d), *o); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "syrum") && otherNamed(o, "spoon"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "syrum") && otherNamed(o, "spoon"); },
          [](Drag7& d, GameObject*) { manager().SyrupCollider(own(d)); }},
-        {DragEvent::TriggerEnter, [](Drag7& d, GameObject* o) { return named(d, "spoon") && otherNamed(o, "MouthCollider"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "spoon") && otherNamed(o, "MouthCollider"); },
          [](Drag7& d, GameObject*) {
              manager().MouthHand->setActive(false);
              manager().SpoonCollider(own(d));
          }},
-        {DragEvent::TriggerEnter,
-         [](Drag7& d, GameObject* o) { return named(d, "stetho") && otherNamed(o, "MouthCollider"); },
+        {[](Drag7& d, GameObject* o) { return named(d, "stetho") && otherNamed(o, "MouthCollider"); },
          [](Drag7& d, GameObject*) {
              manager().MouthHand->setActive(false);
              manager().stethoCollider(own(d));
          }},
+    };
 
-        // ---- trigger stay, once per physics step of the overlap
-        {DragEvent::TriggerStay, [](Drag7& d, GameObject* o) { return named(d, "Xray") && otherNamed(o, "AnimalCollider"); },
+    // stay rows (once per physics step of the overlap)
+    static constexpr Row stay[] = {
+        {[](Drag7& d, GameObject* o) { return named(d, "Xray") && otherNamed(o, "AnimalCollider"); },
          [](Drag7& d, GameObject* o) { manager().XrayCollider(own(d), *o); }},
     };
 
-    static void dispatch(Drag7& d, DragEvent event, GameObject* other) {
-        for (const Row& r : rows)
-            if (r.event == event && r.matches(d, other)) r.act(d, other);
+    template <std::size_t N>
+    static void dispatch(const Row (&table)[N], Drag7& d, GameObject* other) {
+        for (const Row& r : table)
+            if (r.matches(d, other)) r.act(d, other);
     }
 };
 
@@ -247,7 +245,7 @@ void Drag7::onMouseDown() {
     isDone = false;
     startPos = transform().position();
     common::playDragSound();
-    Drag7Rows::dispatch(*this, DragEvent::Press, nullptr);
+    Drag7Rows::dispatch(Drag7Rows::press, *this, nullptr);
 }
 
 void Drag7::onMouseDrag() {
@@ -260,7 +258,7 @@ void Drag7::onMouseDrag() {
 }
 
 void Drag7::onMouseUp() {
-    Drag7Rows::dispatch(*this, DragEvent::Release, nullptr);
+    Drag7Rows::dispatch(Drag7Rows::release, *this, nullptr);
 }
 
 void Drag7::update() {
@@ -275,11 +273,11 @@ void Drag7::update() {
 }
 
 void Drag7::onTriggerEnter2D(engine::Collider2D& other) {
-    Drag7Rows::dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
+    Drag7Rows::dispatch(Drag7Rows::enter, *this, &other.gameObject());
 }
 
 void Drag7::onTriggerStay2D(engine::Collider2D& other) {
-    Drag7Rows::dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
+    Drag7Rows::dispatch(Drag7Rows::stay, *this, &other.gameObject());
 }
 
 engine::Routine Drag7::waitt() {

@@ -74,7 +74,8 @@ Json box(float w = 1, float h = 1) {
 // An object carrying Drag7 at (x, y).
 Json draggable(const std::string& name, float x, float y, const std::string& tag = "Untagged",
                Json extra = Json::array()) {
-    Json comps = Json::array({box(), Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, Json{{"type", "Drag7"}}});
+    Json comps = Json::array(
+        {box(), Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, Json{{"type", "Drag7"}}});
     for (auto& c : extra) comps.push_back(c);
     return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", comps}};
 }
@@ -114,7 +115,12 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         {"a wrong answer", "Choice", "Tool", "QMark", "Untagged", {"WrongClick Choice"}},
         {"a choice on something else", "Choice", "Player", "Mark", "Untagged", {}},
         {"an untagged choice", "Choice", "Untagged", "QMark", "Untagged", {}},
-        {"the colour tool on a cloth", "ColorTool", "Untagged", "Cloth", "ClothDust", {"ColorCollider ColorTool Cloth"}},
+        {"the colour tool on a cloth",
+         "ColorTool",
+         "Untagged",
+         "Cloth",
+         "ClothDust",
+         {"ColorCollider ColorTool Cloth"}},
         {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged", {}},
         {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust", {}},
     };
@@ -122,7 +128,7 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sim sim(scene("Level4", Json::array({draggable(c.ownName, -3, 0, c.ownTag),
-                                              target(c.otherName, 3, 0, c.otherTag)})));
+                                             target(c.otherName, 3, 0, c.otherTag)})));
         sim.press(c.ownName);
         sim.frame();
         sim.moveTo(3, 0);
@@ -138,11 +144,13 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
 TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
     setUp();
     installStandIns(false);
-    const char* rows[][4] = {{"Choice", "Player", "QMark", "Untagged"}, {"ColorTool", "Untagged", "Cloth", "ClothDust"},
+    const char* rows[][4] = {{"Choice", "Player", "QMark", "Untagged"},
+                             {"ColorTool", "Untagged", "Cloth", "ClothDust"},
                              {"meter", "Untagged", "MouthCollider", "Untagged"}};
     for (auto& row : rows) {
         SCOPED_TRACE(row[0]);
-        Sim sim(scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])})));
+        Sim sim(
+            scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])})));
         sim.press(row[0]);
         sim.frame();
         sim.moveTo(3, 0);
@@ -200,7 +208,8 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
     for (const char* name : {"Learning", "checkup"}) {
         SCOPED_TRACE(name);
         const bool learning = std::string(name) == "Learning";
-        Sim sim(scene(name, Json::array({draggable("ColorTool", -3, 0), target("Cloth", 3, 1, "ClothDust")})));
+        Sim sim(
+            scene(name, Json::array({draggable("ColorTool", -3, 0), target("Cloth", 3, 1, "ClothDust")})));
         sim.moveTo(2, -1);  // no press
         sim.frame();
         EXPECT_EQ(near(sim.obj("ColorTool").transform().position(), {2, -1, 0}), learning);
@@ -220,8 +229,9 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
 
 TEST(Drag7, TheTissueShowsOnPressAndIsPutBackAndHiddenAfterEachRelease) {
     setUp();
-    Json tissue = draggable("TissuBox", 0, 0, "Untagged",
-                            Json::array({Json{{"type", "SpriteRenderer"}, {"sprite", "square"}, {"enabled", false}}}));
+    Json tissue =
+        draggable("TissuBox", 0, 0, "Untagged",
+                  Json::array({Json{{"type", "SpriteRenderer"}, {"sprite", "square"}, {"enabled", false}}}));
     tissue["position"] = {0, 0, 0};
     Json holder = {{"name", "Holder"}, {"position", {-3, -2, 0}}, {"children", Json::array({tissue})}};
     Sim sim(scene("checkup", Json::array({holder})));
@@ -278,13 +288,15 @@ TEST(Drag7, ThePluckerCarriesFourItemsIntoTheBinOneAtATime) {
             sim.obj(c.items).setActive(true);
             sim.get<engine::BoxCollider2D>(c.plucker).setEnabled(true);
             for (int k = 0; k < 4; ++k)
-                sim.get<engine::BoxCollider2D>(std::string(c.items) + "/Stuck" + std::to_string(k)).setEnabled(true);
+                sim.get<engine::BoxCollider2D>(std::string(c.items) + "/Stuck" + std::to_string(k))
+                    .setEnabled(true);
             sim.get<engine::BoxCollider2D>("/dustbin").setEnabled(true);
             sim.obj("/dustbin").transform().setPosition({-3.64f, -1, 0});
         }
         sim.seconds(1.1f);
         std::vector<std::string> items;
-        for (engine::Transform* t : sim.obj(c.items).transform().children()) items.push_back(t->gameObject().path());
+        for (engine::Transform* t : sim.obj(c.items).transform().children())
+            items.push_back(t->gameObject().path());
         ASSERT_EQ(items.size(), 4u);
         GameObject& plucker = sim.obj(c.plucker);
         for (std::size_t k = 0; k < 4; ++k) {
