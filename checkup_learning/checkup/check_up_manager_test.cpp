@@ -63,10 +63,32 @@ struct FakeSdk {
 const std::string kMouth = "/Characters/Character0/MouthCollider";
 const std::string kBody = "/Characters/Character0/AnimalCollider";
 
+engine::Json sceneJson();
+engine::Json& managerJson(engine::Json& scene);
+
+// The scene with `count` characters: the four it draws, and then the same figures again, with
+// every per-character list lengthened alike.
+engine::Json sceneWithCharacters(int count) {
+    engine::Json scene = sceneJson();
+    engine::Json& m = managerJson(scene);
+    for (auto it = m.begin(); it != m.end(); ++it) {
+        engine::Json& list = it.value();
+        if (!list.is_array() || list.size() != 4) continue;
+        for (int i = 4; i < count; ++i) {
+            engine::Json entry = list[static_cast<std::size_t>(i - 4)];
+            list.push_back(entry);
+        }
+    }
+    return scene;
+}
+
 // The road through the scene, step by step; each step checks what it needs to go on.
 struct Road {
     Sim sim;
+    std::string mouth = kMouth;
     explicit Road(const std::string& scene = "checkup") : sim(scene, 3) {}
+    explicit Road(const char* scene) : sim(std::string(scene), 3) {}
+    explicit Road(const engine::Json& scene) : sim(scene, 3) {}
 
     checkUpManager& manager() { return sim.get<checkUpManager>("/Manager"); }
     GameObject& obj(const std::string& p) { return sim.obj(p); }
@@ -124,10 +146,10 @@ struct Road {
 
     void group2() {
         sim.seconds(1.0f);
-        drop("/Group2/meter", kMouth, 3.6f);
-        drop("/Group2/ice", kMouth, 5.6f);
+        drop("/Group2/meter", mouth, 3.6f);
+        drop("/Group2/ice", mouth, 5.6f);
         drop("/Group2/syrum", "/Group2/spoon", 5.2f);
-        drop("/Group2/spoon", kMouth, 7.0f);
+        drop("/Group2/spoon", mouth, 7.0f);
     }
     void stethoscopeByButton() {
         click("/Group3/steth", 1.1f);
@@ -522,18 +544,7 @@ TEST(CheckUp, TheStoredCharacterPicksTheFigureListsAndSpots) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        engine::Json scene = sceneJson();
-        if (c.characters > 4) {
-            engine::Json& m = managerJson(scene);
-            for (auto it = m.begin(); it != m.end(); ++it) {
-                engine::Json& list = it.value();
-                if (!list.is_array() || list.size() != 4) continue;
-                for (int i = 4; i < c.characters; ++i) {
-                    engine::Json entry = list[static_cast<std::size_t>(i - 4)];
-                    list.push_back(entry);
-                }
-            }
-        }
+        engine::Json scene = sceneWithCharacters(c.characters);
         Sim sim(scene, 3);
         if (c.stored) engine::Prefs::setInt("CurrentCharacter", *c.stored);
         sim.world().loadSceneFromJson(scene, "<checkup>");
@@ -598,6 +609,84 @@ TEST(CheckUp, TheThermometerPressedDuringASlideOrAGlideStillWorks) {
         r.sim.seconds(3.6f);
         EXPECT_TRUE(near(r.pos("/Group2/meter"), {-4.68f, -2.6f, 0}));
         EXPECT_TRUE(r.colliderOn("/Group2/ice"));
+        r.noExceptions();
+    }
+}
+
+// Every character index 0 to 5 has its own spots for the thermometer, the ice pack (and its
+// scale), the spoon, the stethoscope and the cuff; characters 4 and 5 exist only in a scene with
+// more figures.
+TEST(CheckUp, EachCharacterHasItsOwnToolSpots) {
+    setUp();
+    struct Spots {
+        Vector3 thermometer, ice, iceScale, spoon, stethoscope, cuff;
+    };
+    const Spots table[6] = {
+        {{-1.56f, -0.09f, 0},
+         {0, 1.18f, 0},
+         {0.16f, 0.16f, 0.16f},
+         {1.27f, -0.28f, 0},
+         {1.21f, -0.85f, 0},
+         {1, -0.46f, 0}},
+        {{-1.8f, -0.24f, 0},
+         {-0.25f, 1.11f, 0},
+         {0.23f, 0.23f, 0.23f},
+         {1.168f, -0.44f, 0},
+         {0.92f, -0.94f, 0},
+         {1.245f, -0.517f, 0}},
+        {{-1.914f, -0.1f, 0},
+         {-0.25f, 1.11f, 0},
+         {0.13f, 0.13f, 0.23f},
+         {1.168f, -0.372f, 0},
+         {0.7f, -0.7f, 0},
+         {1.245f, -0.517f, 0}},
+        {{-1.63f, 0.6f, 0},
+         {-0.17f, 1.7f, 0},
+         {0.13f, 0.13f, 0.13f},
+         {1.152f, 0.56f, 0},
+         {0.7f, -0.7f, 0},
+         {1, 0.206f, 0}},
+        {{-1.63f, 0.6f, 0},
+         {-0.317f, 1.86f, 0},
+         {0.13f, 0.13f, 0.23f},
+         {1.152f, 0.56f, 0},
+         {0.7f, -0.7f, 0},
+         {1, 0.49f, 0}},
+        {{-1.238f, -0.42f, 0},
+         {0.13f, 0.88f, 0},
+         {0.13f, 0.13f, 0.23f},
+         {1.606f, -0.44f, 0},
+         {0.825f, -1.1f, 0},
+         {1, -0.36f, 0}},
+    };
+    const engine::Json scene = sceneWithCharacters(6);
+    for (int c = 0; c < 6; ++c) {
+        SCOPED_TRACE(c);
+        const Spots& want = table[c];
+        Road r(scene);
+        engine::Prefs::setInt("CurrentCharacter", c);
+        r.sim.world().loadSceneFromJson(scene, "<checkup>");
+        r.sim.frame();
+        ASSERT_EQ(r.manager().CurrentCharacter, c);
+        r.mouth = "/Characters/Character" + std::to_string(c % 4) + "/MouthCollider";
+        r.sim.seconds(1.0f);
+        r.drop("/Group2/meter", r.mouth, 0.6f);
+        EXPECT_TRUE(near(r.pos("/Group2/meter"), want.thermometer));
+        r.sim.seconds(3.0f);
+        r.drop("/Group2/ice", r.mouth, 0.6f);
+        EXPECT_TRUE(near(r.pos("/Group2/ice"), want.ice));
+        EXPECT_TRUE(near(r.obj("/Group2/ice").transform().localScale(), want.iceScale));
+        r.sim.seconds(5.0f);
+        r.drop("/Group2/syrum", "/Group2/spoon", 5.2f);
+        r.drop("/Group2/spoon", r.mouth, 0.6f);
+        EXPECT_TRUE(near(r.pos("/Group2/spoon"), want.spoon));
+        r.sim.seconds(7.0f);
+        r.click("/Group3/steth", 1.1f);
+        EXPECT_TRUE(near(r.pos("/Group3/stetho34"), want.stethoscope));
+        r.holdFrames("/Group3/stetho34", callsToReach(0.002f, 0.98f));
+        r.letGo();
+        r.click("/Group3/bp", 1.1f);
+        EXPECT_TRUE(near(r.pos("/Group3/bgCheck"), want.cuff));
         r.noExceptions();
     }
 }
@@ -807,6 +896,23 @@ TEST(CheckUp, TheBoneThreeShortcutBringsTheEarGroupAndALateBandageChangesNothing
     r.noExceptions();
 }
 
+// Tagged "bee" as well, the bone named "3" matches both bone rows on one contact: its slot is
+// filled as a numbered bone's (retagged, counted) and the ear group still follows 1.5 s later.
+TEST(CheckUp, ABoneThreeTaggedBeeIsFittedByBothRows) {
+    setUp();
+    engine::Json scene = sceneJson();
+    jsonObject(scene, "/Group3/BoneZoom/Bones/3")["tag"] = "bee";
+    Road r(scene);
+    r.toBones();
+    r.bone("3", 0.55f);
+    EXPECT_EQ(r.obj("/Group3/BoneZoom/Slots/3").tag, "Tool");
+    EXPECT_EQ(r.manager().counter, 1) << "counted as a bone";
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(r.active("/Group5"));
+    EXPECT_EQ(r.manager().counter, 0);
+    r.noExceptions();
+}
+
 // Values the scene or the store supply that name nothing are checked and the step is skipped,
 // with a log line: an empty effect list, a bone whose name is no slot index, an eye-drop hand
 // index from CurrentAnimal that the list does not have.
@@ -843,9 +949,14 @@ TEST(CheckUp, IndexesThatNameNothingAreSkippedWithALogLine) {
         Road r;
         r.obj("/Group6").setActive(true);
         r.obj("/Group6").transform().setPosition({0, 0, 0});
-        for (auto [animal, shown] : {std::pair{0, true}, std::pair{1, false}, std::pair{-3, false}}) {
+        // Unset (read as 0), 0, and indexes the one-entry list does not have.
+        for (auto [animal, shown] :
+             {std::pair{-100, true}, std::pair{0, true}, std::pair{1, false}, std::pair{-3, false}}) {
             SCOPED_TRACE(animal);
-            engine::Prefs::setInt("CurrentAnimal", animal);
+            if (animal == -100)
+                engine::Prefs::deleteKey("CurrentAnimal");
+            else
+                engine::Prefs::setInt("CurrentAnimal", animal);
             r.sim.log().clear();
             r.sim.press("/Group6/drops");
             r.sim.frame();
