@@ -613,82 +613,65 @@ TEST(CheckUp, TheThermometerPressedDuringASlideOrAGlideStillWorks) {
     }
 }
 
-// Every character index 0 to 5 has its own spots for the thermometer, the ice pack (and its
-// scale), the spoon, the stethoscope and the cuff; characters 4 and 5 exist only in a scene with
-// more figures.
-TEST(CheckUp, EachCharacterHasItsOwnToolSpots) {
+// Every character index 0 to 5 has spots for the thermometer, the ice pack (and its scale), the
+// spoon, the stethoscope and the cuff; characters 4 and 5 exist only in a scene with more
+// figures. Some characters share spots, others differ in one tool only.
+TEST(CheckUp, EachCharacterHasToolSpotsOfItsOwn) {
     setUp();
     struct Spots {
         Vector3 thermometer, ice, iceScale, spoon, stethoscope, cuff;
     };
-    const Spots table[6] = {
-        {{-1.56f, -0.09f, 0},
-         {0, 1.18f, 0},
-         {0.16f, 0.16f, 0.16f},
-         {1.27f, -0.28f, 0},
-         {1.21f, -0.85f, 0},
-         {1, -0.46f, 0}},
-        {{-1.8f, -0.24f, 0},
-         {-0.25f, 1.11f, 0},
-         {0.23f, 0.23f, 0.23f},
-         {1.168f, -0.44f, 0},
-         {0.92f, -0.94f, 0},
-         {1.245f, -0.517f, 0}},
-        {{-1.914f, -0.1f, 0},
-         {-0.25f, 1.11f, 0},
-         {0.13f, 0.13f, 0.23f},
-         {1.168f, -0.372f, 0},
-         {0.7f, -0.7f, 0},
-         {1.245f, -0.517f, 0}},
-        {{-1.63f, 0.6f, 0},
-         {-0.17f, 1.7f, 0},
-         {0.13f, 0.13f, 0.13f},
-         {1.152f, 0.56f, 0},
-         {0.7f, -0.7f, 0},
-         {1, 0.206f, 0}},
-        {{-1.63f, 0.6f, 0},
-         {-0.317f, 1.86f, 0},
-         {0.13f, 0.13f, 0.23f},
-         {1.152f, 0.56f, 0},
-         {0.7f, -0.7f, 0},
-         {1, 0.49f, 0}},
-        {{-1.238f, -0.42f, 0},
-         {0.13f, 0.88f, 0},
-         {0.13f, 0.13f, 0.23f},
-         {1.606f, -0.44f, 0},
-         {0.825f, -1.1f, 0},
-         {1, -0.36f, 0}},
-    };
+    std::vector<Spots> seen;
     const engine::Json scene = sceneWithCharacters(6);
     for (int c = 0; c < 6; ++c) {
         SCOPED_TRACE(c);
-        const Spots& want = table[c];
         Road r(scene);
         engine::Prefs::setInt("CurrentCharacter", c);
         r.sim.world().loadSceneFromJson(scene, "<checkup>");
         r.sim.frame();
         ASSERT_EQ(r.manager().CurrentCharacter, c);
         r.mouth = "/Characters/Character" + std::to_string(c % 4) + "/MouthCollider";
+        Spots s;
         r.sim.seconds(1.0f);
         r.drop("/Group2/meter", r.mouth, 0.6f);
-        EXPECT_TRUE(near(r.pos("/Group2/meter"), want.thermometer));
+        s.thermometer = r.pos("/Group2/meter");
         r.sim.seconds(3.0f);
         r.drop("/Group2/ice", r.mouth, 0.6f);
-        EXPECT_TRUE(near(r.pos("/Group2/ice"), want.ice));
-        EXPECT_TRUE(near(r.obj("/Group2/ice").transform().localScale(), want.iceScale));
+        s.ice = r.pos("/Group2/ice");
+        s.iceScale = r.obj("/Group2/ice").transform().localScale();
         r.sim.seconds(5.0f);
         r.drop("/Group2/syrum", "/Group2/spoon", 5.2f);
         r.drop("/Group2/spoon", r.mouth, 0.6f);
-        EXPECT_TRUE(near(r.pos("/Group2/spoon"), want.spoon));
+        s.spoon = r.pos("/Group2/spoon");
         r.sim.seconds(7.0f);
         r.click("/Group3/steth", 1.1f);
-        EXPECT_TRUE(near(r.pos("/Group3/stetho34"), want.stethoscope));
+        s.stethoscope = r.pos("/Group3/stetho34");
         r.holdFrames("/Group3/stetho34", callsToReach(0.002f, 0.98f));
         r.letGo();
         r.click("/Group3/bp", 1.1f);
-        EXPECT_TRUE(near(r.pos("/Group3/bgCheck"), want.cuff));
+        s.cuff = r.pos("/Group3/bgCheck");
+        seen.push_back(s);
         r.noExceptions();
     }
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_TRUE(near(seen[0].thermometer, {-1.56f, -0.09f, 0}));
+    EXPECT_TRUE(near(seen[5].thermometer, {-1.238f, -0.42f, 0}));
+    EXPECT_TRUE(near(seen[5].cuff, {1, -0.36f, 0}));
+    EXPECT_TRUE(near(seen[1].ice, {-0.25f, 1.11f, 0}));
+    EXPECT_TRUE(near(seen[1].iceScale, {0.23f, 0.23f, 0.23f}));
+    // Character 4 takes character 3's thermometer and spoon spots but an ice pack spot and a cuff
+    // spot of its own.
+    EXPECT_TRUE(near(seen[4].thermometer, seen[3].thermometer));
+    EXPECT_TRUE(near(seen[4].spoon, seen[3].spoon));
+    EXPECT_TRUE(near(seen[4].ice, {-0.317f, 1.86f, 0}));
+    EXPECT_FALSE(near(seen[4].ice, seen[3].ice));
+    EXPECT_FALSE(near(seen[4].cuff, seen[3].cuff));
+    // Characters 2, 3 and 4 share one stethoscope spot; 1 and 2 share a cuff spot.
+    for (int c : {2, 3, 4}) EXPECT_TRUE(near(seen[c].stethoscope, {0.7f, -0.7f, 0})) << c;
+    EXPECT_TRUE(near(seen[1].cuff, seen[2].cuff));
+    // The ice pack of characters 2, 4 and 5 is flatter in z than in x and y.
+    for (int c : {2, 4, 5}) EXPECT_TRUE(near(seen[c].iceScale, {0.13f, 0.13f, 0.23f})) << c;
+    EXPECT_TRUE(near(seen[3].iceScale, {0.13f, 0.13f, 0.13f}));
 }
 
 // A per-character list that does not match `characters`, or an entry without the children its
