@@ -3,7 +3,7 @@
 assets/sprites.json (size, pivot, placeholder colour and shape). Run from the repository root
 and commit the output:
 
-    python3 scripts/art/checkup.py
+    python3 scripts/art/checkup_art.py
 
 Each drawing's view box is the sprite's size in world units times 100, so a catalogue pivot maps
 to the same point of the drawing. Flat shapes, the house outline and palette, no text.
@@ -15,71 +15,51 @@ import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(__file__), "..", "..")
-SPRITES = os.path.join(ROOT, "assets", "sprites")
 CATALOGUE = os.path.join(ROOT, "assets", "sprites.json")
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from flat import (CREAM, CORAL, GREY, HAIR_BLACK, HAIR_BROWN, HAIR_GINGER, LAVENDER, LEAF,  # noqa: E402
-                  MINT, OCEAN, ORANGE, PINK, SKY, SUN, WHITE, WOOD)
-from flat import OUTLINE as INK  # noqa: E402
-from flat import SKIN as SKINS  # noqa: E402
+import style as S  # noqa: E402
+from style import (CREAM, CORAL, GREY, LAVENDER, LEAF, MINT, OCEAN, ORANGE, PINK, SKY, SUN,  # noqa: E402
+                   WHITE, WOOD)
 
-HAIRS = [HAIR_BROWN, HAIR_BLACK, HAIR_BLACK, HAIR_GINGER]
+INK = S.LINE
+SKINS = S.SKIN
+HAIRS = [S.BROWN_HAIR, S.BLACK_HAIR, S.BLACK_HAIR, S.GINGER_HAIR]
 CLOTHES = [CORAL, OCEAN, SUN, LEAF]
 
 
-# ---- tiny SVG writer -----------------------------------------------------------------------------
+# ---- the house shape helpers with this generator's defaults: outlined, open shapes unfilled ------
 
-def attrs(fill=None, stroke=INK, sw=3, extra=""):
-    a = f'fill="{fill}"' if fill else 'fill="none"'
-    if stroke:
-        a += f' stroke="{stroke}" stroke-width="{sw}" stroke-linejoin="round" stroke-linecap="round"'
-    return a + (" " + extra if extra else "")
+def rect(x, y, w, h, fill, r=0, stroke=INK, sw=3, extra=""):
+    return S.rect(x, y, w, h, r, fill or "none", stroke, sw, extra)
 
 
-def rect(x, y, w, h, fill, r=0, **k):
-    return f'<rect x="{x:g}" y="{y:g}" width="{w:g}" height="{h:g}" rx="{r:g}" {attrs(fill, **k)}/>'
+def circle(cx, cy, r, fill, stroke=INK, sw=3, extra=""):
+    return S.circle(cx, cy, r, fill or "none", stroke, sw, extra)
 
 
-def circle(cx, cy, r, fill, **k):
-    return f'<circle cx="{cx:g}" cy="{cy:g}" r="{r:g}" {attrs(fill, **k)}/>'
+def ellipse(cx, cy, rx, ry, fill, stroke=INK, sw=3, extra=""):
+    return S.ellipse(cx, cy, rx, ry, fill or "none", stroke, sw, extra)
 
 
-def ellipse(cx, cy, rx, ry, fill, **k):
-    return f'<ellipse cx="{cx:g}" cy="{cy:g}" rx="{rx:g}" ry="{ry:g}" {attrs(fill, **k)}/>'
-
-
-def path(d, fill=None, **k):
-    return f'<path d="{d}" {attrs(fill, **k)}/>'
+def path(d, fill=None, stroke=INK, sw=3, extra=""):
+    return S.path(d, fill or "none", stroke, sw, extra)
 
 
 def line(x1, y1, x2, y2, stroke=INK, sw=3):
-    return f'<line x1="{x1:g}" y1="{y1:g}" x2="{x2:g}" y2="{y2:g}" {attrs(None, stroke=stroke, sw=sw)}/>'
+    return S.line(x1, y1, x2, y2, stroke, sw)
 
 
-def poly(points, fill, **k):
-    pts = " ".join(f"{x:g},{y:g}" for x, y in points)
-    return f'<polygon points="{pts}" {attrs(fill, **k)}/>'
+def poly(points, fill, stroke=INK, sw=3):
+    return S.polygon(points, fill or "none", stroke, sw)
 
 
-def group(items, transform=""):
-    t = f' transform="{transform}"' if transform else ""
-    return f"<g{t}>" + "".join(items) + "</g>"
+def star(cx, cy, r, fill, stroke=INK, sw=3):
+    return poly(S.star_points(cx, cy, r, r * 0.45), fill, stroke, sw)
 
 
-def star(cx, cy, r, fill, **k):
-    pts = []
-    for i in range(10):
-        a = -math.pi / 2 + i * math.pi / 5
-        rr = r if i % 2 == 0 else r * 0.45
-        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return poly(pts, fill, **k)
-
-
-def heart(cx, cy, s, fill, **k):
-    d = (f"M{cx:g},{cy + s * 0.9:g} C{cx - s * 1.4:g},{cy:g} {cx - s * 0.9:g},{cy - s:g} {cx:g},{cy - s * 0.35:g} "
-         f"C{cx + s * 0.9:g},{cy - s:g} {cx + s * 1.4:g},{cy:g} {cx:g},{cy + s * 0.9:g} Z")
-    return path(d, fill, **k)
+def heart(cx, cy, s, fill, stroke=INK, sw=3):
+    return path(S.heart_path(cx, cy, s), fill, stroke, sw)
 
 
 SHEETS = {}
@@ -247,10 +227,9 @@ def syrup_dose(W, H):
 
 # ---- group 3 ----------------------------------------------------------------------------------------
 
-def round_button(icon):
-    def draw(W, H):
-        return [circle(W / 2, H / 2, W / 2 - 4, WHITE, sw=4), circle(W / 2, H / 2, W / 2 - 14, MINT, stroke=None)] + icon(W, H)
-    return draw
+def round_button(glyph):
+    """The house round button (rim, colour, highlight) with a pictogram in a 100 x 100 box."""
+    return lambda W, H: ("round", MINT, lambda s: glyph(W, H))
 
 
 sprite("checkupStethButton", size=[1.1, 1.1], color=MINT, shape="ellipse")(round_button(lambda W, H: [
@@ -577,8 +556,7 @@ def hint_hand(W, H):
 
 @sprite("checkupHomeButton", pixels=[110, 90], color=ORANGE, shape="roundRect")
 def home_button(W, H):
-    return [rect(4, 4, W - 8, H - 8, ORANGE, r=22, sw=4), poly([(55, 18), (84, 44), (26, 44)], WHITE, sw=3),
-            rect(34, 42, 42, 30, WHITE, sw=3), rect(49, 54, 12, 18, WOOD, sw=2)]
+    return ("rounded", ORANGE, S.g_house)
 
 
 @sprite("checkupReplayButton", pixels=[160, 110], color=LEAF, shape="roundRect")
@@ -589,7 +567,7 @@ def replay_button(W, H):
 
 @sprite("checkupNextButton", pixels=[160, 110], color=OCEAN, shape="roundRect")
 def next_button(W, H):
-    return [rect(4, 4, W - 8, H - 8, OCEAN, r=26, sw=4), poly([(60, 28), (108, 55), (60, 82)], WHITE, sw=4)]
+    return ("rounded", OCEAN, S.g_play)
 
 
 @sprite("checkupSliderBack", pixels=[520, 44], color=WHITE, shape="roundRect")
@@ -611,11 +589,14 @@ def level_up(W, H):
 
 # ---- output ------------------------------------------------------------------------------------------
 
-def svg(entry):
+def draw(name, entry):
     W, H = box_of(entry)
-    body = "".join(entry["fn"](W, H))
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{W}" height="{H}" viewBox="0 0 {W} {H}">'
-            f"{body}</svg>\n")
+    body = entry["fn"](W, H)
+    if isinstance(body, tuple):  # one of the house buttons
+        kind, colour, glyph = body
+        (S.round_button if kind == "round" else S.rounded_button)(name, colour, glyph)
+    else:
+        S.save(name, body)
 
 
 def catalogue_line(name, e):
@@ -647,8 +628,10 @@ def update_catalogue():
 
 
 if __name__ == "__main__":
-    os.makedirs(SPRITES, exist_ok=True)
-    for name, entry in SHEETS.items():
-        with open(os.path.join(SPRITES, name + ".svg"), "w") as f:
-            f.write(svg(entry))
     update_catalogue()
+    with open(CATALOGUE) as f:
+        S.CATALOGUE = json.load(f)  # the house writer sizes each drawing from the catalogue
+    only = set(sys.argv[1:]) or set(SHEETS)
+    for name in sorted(only):
+        draw(name, SHEETS[name])
+    S.write_all(only)
