@@ -287,14 +287,18 @@ def xray(W, H):
             circle(118, 57, 9, WHITE, stroke=None), rect(W / 2 - 20, H - 36, 40, 30, LAVENDER, r=8)]
 
 
-@sprite("checkupBoneBoard", size=[17.78, 10], color="#2f3f6e", shape="rect")
+@sprite("checkupZoomBack", size=[17.78, 10], color="#fff1e4", shape="rect")
+def zoom_back(W, H):
+    return [rect(0, 0, W, H, "#fff1e4", stroke=None)]
+
+
+@sprite("checkupBoneBoard", size=[13.4, 8.8], color="#2f3f6e", shape="roundRect")
 def bone_board(W, H):
-    out = [rect(0, 0, W, H, "#e7f3ff", stroke=None), rect(240, 60, W - 480, H - 120, "#2f3f6e", r=40, sw=8),
-           rect(260, 80, W - 520, H - 160, "#3c5288", r=30, stroke=None)]
-    # a soft glowing leg outline along the slots' line
-    out.append(path("M560,160 Q760,330 930,450 Q1080,560 1250,640 Q1330,690 1300,760", None, stroke="#9fd3ff", sw=60,
+    out = [rect(6, 6, W - 12, H - 12, "#3c5288", r=40, stroke="#2f3f6e", sw=12)]
+    # a soft glowing leg along the slots' line (the board's centre is the world origin)
+    out.append(path("M400,100 Q600,270 770,390 Q920,500 1090,580 Q1170,630 1140,700", None, stroke="#9fd3ff", sw=60,
                     extra='stroke-opacity="0.35"'))
-    for x, y in [(300, 120), (1480, 120), (300, 880), (1480, 880)]:
+    for x, y in [(60, 60), (W - 60, 60), (60, H - 60), (W - 60, H - 60)]:
         out.append(circle(x, y, 14, GREY, sw=3))
     return out
 
@@ -369,14 +373,14 @@ def brace(W, H):
     return [rect(10, 12, 40, 16, GREY, r=5, sw=2), line(4, 20, 56, 20, stroke=OCEAN, sw=3)]
 
 
-@sprite("checkupTeethBoard", size=[17.78, 10], color="#ff9aa8", shape="rect")
+@sprite("checkupTeethBoard", size=[13.2, 7.0], color="#c94a5e", shape="ellipse")
 def teeth_board(W, H):
-    out = [rect(0, 0, W, H, "#ffe6d6", stroke=None), ellipse(W / 2, H / 2, 640, 330, "#c94a5e", sw=10),
-           ellipse(W / 2, H / 2 + 150, 420, 140, "#ff8fa0", stroke=None)]
+    cx, cy = W / 2, H / 2
+    out = [ellipse(cx, cy, 640, 330, "#c94a5e", sw=10), ellipse(cx, cy + 150, 420, 140, "#ff8fa0", stroke=None)]
     for k in range(8):
-        x = W / 2 - 420 + k * 110
-        out.append(rect(x, 230, 100, 120, WHITE, r=26, sw=4))
-        out.append(rect(x, 660, 100, 110, WHITE, r=26, sw=4))
+        x = cx - 420 + k * 110
+        out.append(rect(x, cy - 270, 100, 120, WHITE, r=26, sw=4))
+        out.append(rect(x, cy + 160, 100, 110, WHITE, r=26, sw=4))
     return out
 
 
@@ -393,12 +397,11 @@ def bin_lid(W, H):
 
 # ---- groups 5 and 6 ---------------------------------------------------------------------------------
 
-@sprite("checkupEarBoard", size=[17.78, 10], color="#ffe0c8", shape="rect")
+@sprite("checkupEarBoard", size=[7.4, 8.4], color="#ffd3b0", shape="ellipse")
 def ear_board(W, H):
-    return [rect(0, 0, W, H, "#fff1e4", stroke=None),
-            path("M700,820 Q520,640 560,380 Q620,120 900,120 Q1180,130 1200,400 Q1210,560 1060,640 "
-                 "Q960,700 980,820 Q990,900 880,900 Q760,900 700,820 Z", "#ffd3b0", sw=10),
-            path("M820,560 Q760,400 880,330 Q1000,300 1030,420", None, stroke="#e8a882", sw=26)]
+    return [path("M190,780 Q10,600 50,340 Q110,80 390,80 Q670,90 690,360 Q700,520 550,600 "
+                 "Q450,660 470,780 Q480,830 370,830 Q250,830 190,780 Z", "#ffd3b0", sw=10),
+            path("M310,520 Q250,360 370,290 Q490,260 520,380", None, stroke="#e8a882", sw=26)]
 
 
 @sprite("checkupWax", size=[1, 1], color="#d6a64f", shape="ellipse")

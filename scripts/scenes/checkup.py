@@ -241,21 +241,24 @@ def bone_zoom():
     # fitted (BoneZoom at the origin, Group3 too), so a slot's local position is also where it is
     # shown. Bones and slots share names, so each set has its own parent.
     slots = [("0", (-2.2, 1.4)), ("1", (-0.6, 0.2)), ("2", (0.9, -1.0)), ("3", (2.4, -2.1))]
-    shadows = [obj(n, p, [sr("checkupBone", 14, color=[0.45, 0.5, 0.6, 1]), box(0.9, 0.45)],
+    shadows = [obj(n, p, [sr("checkupBone", 15, color=[0.45, 0.5, 0.6, 1]), box(0.9, 0.45)],
                    active=(n == "3")) for n, p in slots]
     bone_starts = [(-6.2, 2.6), (-6.2, 1.2), (-6.2, -0.2), (5.6, 2.4)]
     # The bone named "3" is not tagged "bee": its slot is shown from the start and it ends the
     # group on its own row.
-    bones = [obj(n, bone_starts[k], [sr("checkupBone", 16), box(0.9, 0.45), body(), drag()],
+    bones = [obj(n, bone_starts[k], [sr("checkupBone", 17), box(0.9, 0.45), body(), drag()],
                  tag=("bee" if n != "3" else None), rot=30) for k, (n, _) in enumerate(slots)]
-    spots = [obj(f"Cut{k}", p, [sr("checkupScrape", 15), box(0.6, 0.6)],
-                 [obj("Mark", comps=[sr("checkupSpotRing", 16)]),
-                  obj("Bandage", comps=[sr("checkupBandage", 17)], active=False)], tag="diaper")
+    spots = [obj(f"Cut{k}", p, [sr("checkupScrape", 16), box(0.6, 0.6)],
+                 [obj("Mark", comps=[sr("checkupSpotRing", 17)]),
+                  obj("Bandage", comps=[sr("checkupBandage", 18)], active=False)], tag="diaper")
              for k, p in enumerate([(-1.4, -2.6), (1.8, 1.6)])]
-    patti = obj("patti", (-12, -1.48), [sr("checkupBandageTray", 17)], [
-        tool("TissuBox3", (0, 0.32), "checkupBandage", (0.9, 0.45), armed=True, order=18),
+    patti = obj("patti", (-12, -1.48), [sr("checkupBandageTray", 18)], [
+        tool("TissuBox3", (0, 0.32), "checkupBandage", (0.9, 0.45), armed=True, order=19),
     ], active=False)
-    return obj("BoneZoom", (0, 12), [sr("checkupBoneBoard", 13)], [
+    # Every close-up lies on the same plain backdrop, which covers the room; the board on it is
+    # the close-up's own picture.
+    return obj("BoneZoom", (0, 12), [sr("checkupZoomBack", 13)], [
+        obj("Board", comps=[sr("checkupBoneBoard", 14)]),
         obj("Slots", (0, 0), children=shadows),
         obj("Bones", (0, 0), children=bones),
         obj("Cuts", (0, 0), children=spots),
@@ -311,7 +314,8 @@ def group4():
 
 def teeth_zoom():
     # The close-ups lie over the character and the desk and under the tools of their group.
-    return obj("TeethZoom", (20, 0), [sr("checkupTeethBoard", 8)], [
+    return obj("TeethZoom", (20, 0), [sr("checkupZoomBack", 7)], [
+        obj("Board", comps=[sr("checkupTeethBoard", 8)]),
         obj("Teeth", (0, 0), [box(4, 1.6)]),
         obj("TeethItems", children=[
             obj(f"Food{k}", (-1.4 + 0.9 * k, 0.3 if k % 2 else -0.4), [sr("checkupStuckItem", 9), box(0.4, 0.4)],
@@ -325,7 +329,8 @@ def group5():
         obj("sprayCollider2", (0, 1.0), [box(0.8, 0.8), body(), drag(True)]),
     ])
     return obj("Group5", (15, 0), children=[
-        obj("EarZoom", (0, 0), [sr("checkupEarBoard", 8)], [
+        obj("EarZoom", (0, 0), [sr("checkupZoomBack", 7)], [
+            obj("Board", comps=[sr("checkupEarBoard", 8)]),
             obj("Wax", (0.4, 0.2), [sr("checkupWax", 9, color=[1, 1, 1, 1]), box(1, 1)],
                 [obj("Wax2", (0.3, -0.3), [sr("checkupWax", 9, color=[1, 1, 1, 1])])], tag="done"),
         ]),
