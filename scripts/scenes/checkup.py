@@ -497,7 +497,8 @@ def manager():
 def scene():
     bin_obj = obj("dustbin", (-20, -1), [sr("checkupBin", 18), box(1.4, 1.6, enabled=False)], [
         obj("Lid", (0, 0.9), [sr("checkupBinLid", 19)]),
-        obj("Dropped", (0, 0.6), [sr("checkupStuckItem", 19),
+        # shows the last item dropped in, with the plucker's picture of it
+        obj("Dropped", (0, 0.6), [sr("", 19),
                                   legacy("ItemDrop", 0.5, [track("position", [(0, [0, 1.2, 0]), (0.5, [0, 0, 0])])])]),
     ])
     return {
