@@ -4,12 +4,12 @@
 #include <optional>
 #include <string>
 
+#include "checkup_learning/checkup/checkup_drag_rows.h"
 #include "checkup_learning/checkup/drag7.h"
-#include "common/drag_pattern.h"
+#include "common/helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/services/preferences.h"
-#include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "shell/ads_controller.h"
 #include "shell/small_behaviours.h"
@@ -18,33 +18,26 @@
 
 namespace checkup_learning {
 
-using common::need;
+using common::childOf;
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
-// The sound registry, used without a test: a scene without one ends the calling step.
-shell::SoundManager& sounds() {
-    return *shell::SoundManager::Instance;
-}
-
-GameObject& childOf(GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
-}
+using SM = shell::SoundManager;
 
 engine::BoxCollider2D& box(GameObject& obj) {
-    return need<engine::BoxCollider2D>(obj, "2D box collider");
+    return obj.require<engine::BoxCollider2D>();
 }
 
 Drag7& drag(GameObject& obj) {
-    return need<Drag7>(obj, "Drag7");
+    return obj.require<Drag7>();
 }
 
-// A linear move, world space unless `local`, optionally after a delay.
-void slide(GameObject& obj, Vector3 to, float time, bool local = false, float delay = 0) {
+// A linear move after a delay, in local coordinates.
+void slideLocalAfter(GameObject& obj, Vector3 to, float time, float delay) {
     engine::Tween::moveTo(
-        obj, {.position = to, .time = time, .delay = delay, .ease = engine::Ease::linear, .isLocal = local});
+        obj, {.position = to, .time = time, .delay = delay, .ease = engine::Ease::linear, .isLocal = true});
 }
 
 // A scale tween with the library's default ease.
@@ -55,19 +48,18 @@ void grow(GameObject& obj, Vector3 to, float time) {
 // A panel comes in: activated, then moved to the origin over 1 s.
 void bringIn(GameObject& panel) {
     panel.setActive(true);
-    slide(panel, Vector3::zero(), 1);
+    common::slideWorld(panel, Vector3::zero(), 1);
 }
 
 // Collider off and step lock on: the tool takes no more presses and stays where code puts it.
 void park(GameObject& tool) {
-    box(tool).setEnabled(false);
-    drag(tool).isStop = true;
+    common::park<Drag7>(tool);
 }
 
 // Collider and pulse on: the tool is the next one to use.
 void arm(GameObject& tool) {
     box(tool).setEnabled(true);
-    need<shell::ScaleHelper2>(tool, "ScaleHelper2").setEnabled(true);
+    tool.require<shell::ScaleHelper2>().setEnabled(true);
 }
 
 // Per-character spots (world positions, z 0) for the characters 0 to 5; any other index has none,
@@ -125,8 +117,8 @@ float advance(engine::Slider& slider, float step) {
     return slider.value();
 }
 
-void startUnlessPlaying(const shell::SourceRef& source) {
-    if (!source->isPlaying()) source->play();
+void startUnlessPlaying(SM::Source source) {
+    if (!SM::isPlaying(source)) SM::play(source);
 }
 
 }  // namespace
@@ -144,7 +136,8 @@ void checkUpManager::awake() {
 }
 
 void checkUpManager::start() {
-    if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get())
+        ads->ShowInterstitialAd();
     MouthHand = &childOf(mine(MouthCollider), 2);
     Group1->setActive(false);
     startSecondGroup();
@@ -159,19 +152,18 @@ void checkUpManager::PlayFull() {
         engine::log("checkUpManager.PlayFull: no full-screen effects in the scene; skipped.");
         return;
     }
-    int index = engine::Random::range(0, static_cast<int>(FullScreenEffects.size()));
-    need<engine::ParticleSystem>(*engine::at(FullScreenEffects, index), "particle system").play();
+    common::playRandomEffect(FullScreenEffects);
 }
 
 void checkUpManager::completionFeedback() {
     PlayFull();
-    sounds().CompletionSound->play();
+    SM::play(&SM::CompletionSound);
 }
 
 // ---- group switches
 
 void checkUpManager::startSecondGroup() {
-    slide(*Group1, {-15, 0, 0}, 1);
+    common::slideWorld(*Group1, {-15, 0, 0}, 1);
     bringIn(*Group2);
     completionFeedback();
     GameObject& mouth = mine(MouthCollider);
@@ -183,7 +175,7 @@ void checkUpManager::startSecondGroup() {
 }
 
 void checkUpManager::ShowGroup3() {
-    slide(*Group2, {-30, 0, 0}, 1);
+    common::slideWorld(*Group2, {-30, 0, 0}, 1);
     bringIn(*Group3);
 }
 
@@ -195,10 +187,10 @@ void checkUpManager::ShowGroup4() {
         return;
     }
     TeethZoom->setActive(true);
-    slide(*TeethZoom, Vector3::zero(), 0.5f);
+    common::slideWorld(*TeethZoom, Vector3::zero(), 0.5f);
     box(*Binnn).setEnabled(true);
-    slide(*Binnn, {-3.64f, -1, 0}, 0.5f);
-    slide(*Group3, {-30, 0, 0}, 1);
+    common::slideWorld(*Binnn, {-3.64f, -1, 0}, 0.5f);
+    common::slideWorld(*Group3, {-30, 0, 0}, 1);
     bringIn(*Group4);
     isFourth = true;
     PluckerTool = TeethPlucker;
@@ -208,18 +200,18 @@ void checkUpManager::ShowGroup4() {
 void checkUpManager::showGroup5() {
     pastGroup4 = true;
     TeethZoom->setActive(true);
-    slide(*TeethZoom, {20, 0, 0}, 0.5f);
-    slide(*Binnn, {-20, -1, 0}, 0.5f);
-    slide(*Group3, {-30, 0, 0}, 1);
-    slide(*Group4, {-30, 0, 0}, 1);
-    slide(*Group2, {-30, 0, 0}, 1);
+    common::slideWorld(*TeethZoom, {20, 0, 0}, 0.5f);
+    common::slideWorld(*Binnn, {-20, -1, 0}, 0.5f);
+    common::slideWorld(*Group3, {-30, 0, 0}, 1);
+    common::slideWorld(*Group4, {-30, 0, 0}, 1);
+    common::slideWorld(*Group2, {-30, 0, 0}, 1);
     bringIn(*Group5);
     counter = 0;
     statusSlider->setValue(0);
 }
 
 void checkUpManager::ShowGroup6() {
-    slide(*Group5, {-30, 0, 0}, 1);
+    common::slideWorld(*Group5, {-30, 0, 0}, 1);
     bringIn(*Group6);
     counter = 0;
     statusSlider->setValue(0);
@@ -230,18 +222,18 @@ void checkUpManager::ShowGroup6() {
 
 void checkUpManager::update() {
     if (isStetho) {
-        startUnlessPlaying(sounds().Teeth);
+        startUnlessPlaying(&SM::Teeth);
         if (advance(*statusSlider, 0.002f) >= 0.98f) {
             box(*stetho).setEnabled(false);
             isStetho = false;
-            sounds().Teeth->stop();
+            SM::stop(&SM::Teeth);
             AfterStetho();
         }
     }
     if (isBP) {
-        startUnlessPlaying(sounds().Teeth);
+        startUnlessPlaying(&SM::Teeth);
         if (advance(*statusSlider, 0.002f) >= 0.98f) {
-            sounds().Teeth->stop();
+            SM::stop(&SM::Teeth);
             box(*bpTool).setEnabled(false);
             isBP = false;
             Afterbp();
@@ -264,25 +256,23 @@ void checkUpManager::stuckHandOff() {
 void checkUpManager::PickItem(GameObject&, GameObject& item) {
     box(item).setEnabled(false);
     item.setActive(false);
-    sounds().DropSound->play();
+    SM::play(&SM::DropSound);
     GameObject& carried = childOf(*PluckerTool, 0);
     carried.setActive(true);
-    need<engine::SpriteRenderer>(carried, "sprite renderer").sprite =
-        need<engine::SpriteRenderer>(item, "sprite renderer").sprite;
+    carried.require<engine::SpriteRenderer>().sprite = item.require<engine::SpriteRenderer>().sprite;
     DustBinHand->setActive(true);
     stuckHandOff();
 }
 
 void checkUpManager::BinCollider(GameObject&, GameObject& bin) {
-    sounds().DropSound->play();
+    SM::play(&SM::DropSound);
     DustBinHand->setActive(false);
     GameObject& carried = childOf(*PluckerTool, 0);
     carried.setActive(false);
     PluckerTool->tag = "dummy";
     GameObject& shown = childOf(bin, 1);
-    need<engine::SpriteRenderer>(shown, "sprite renderer").sprite =
-        need<engine::SpriteRenderer>(carried, "sprite renderer").sprite;
-    need<engine::Animation>(shown, "legacy animation").play();
+    shown.require<engine::SpriteRenderer>().sprite = carried.require<engine::SpriteRenderer>().sprite;
+    shown.require<engine::Animation>().play();
     applyEffect->transform().setPosition(bin.transform().position());
     applyEffect->play();
     counter += 1;
@@ -292,18 +282,18 @@ void checkUpManager::BinCollider(GameObject&, GameObject& bin) {
     completionFeedback();
     box(*Binnn).setEnabled(false);
     box(*PluckerTool).setEnabled(false);
-    need<shell::RotateHelper>(*PluckerTool, "RotateHelper").setEnabled(false);
+    PluckerTool->require<shell::RotateHelper>().setEnabled(false);
     drag(*PluckerTool).isStop = true;
     counter = 0;
     DustBinHand->setActive(false);
     carried.setActive(false);
     PluckerTool->tag = "done";
-    slide(*Binnn, {-15, -1, 0}, 0.5f, /*local*/ true, /*delay*/ 1);
+    slideLocalAfter(*Binnn, {-15, -1, 0}, 0.5f, 1);
     if (isFourth) {
-        slide(*PluckerTool, {-4.49f, -2.56f, 0}, 0.5f, true, 1);
+        slideLocalAfter(*PluckerTool, {-4.49f, -2.56f, 0}, 0.5f, 1);
         BrushWorking();
     } else {
-        slide(*PluckerTool, {-1.28f, -2.56f, 0}, 0.5f, true, 1);
+        slideLocalAfter(*PluckerTool, {-1.28f, -2.56f, 0}, 0.5f, 1);
         footButton->transform().setPosition(mine(footPoses).transform().position());
         footButton->setActive(true);
     }
@@ -317,8 +307,8 @@ engine::Routine checkUpManager::HideBinItem() {
 
 void checkUpManager::BrushWorking() {
     box(*ToothPast).setEnabled(true);
-    need<shell::ScaleHelper2>(*ToothPast, "ScaleHelper2").setEnabled(true);
-    need<shell::RotateHelper>(*ToothPast, "RotateHelper").setEnabled(true);
+    ToothPast->require<shell::ScaleHelper2>().setEnabled(true);
+    ToothPast->require<shell::RotateHelper>().setEnabled(true);
 }
 
 // ---- buttons
@@ -338,28 +328,28 @@ void checkUpManager::NextLevel() {
 // ---- group 2: thermometer, ice pack, syrup and spoon
 
 void checkUpManager::meter(GameObject& thermometer, GameObject& mouth) {
-    sounds().BlastSound->play();
+    SM::play(&SM::BlastSound);
     park(thermometer);
     childOf(mouth, 2).setActive(false);
     childOf(*meterTool, 1).setActive(true);
-    if (const Spots* s = spotsFor(CurrentCharacter)) slide(*meterTool, s->thermometer, 0.5f);
+    if (const Spots* s = spotsFor(CurrentCharacter)) common::slideWorld(*meterTool, s->thermometer, 0.5f);
     startCoroutine(MeterWait(), "MeterWait");
 }
 
 engine::Routine checkUpManager::MeterWait() {
     co_await engine::waitSeconds(3);
-    slide(*meterTool, {-4.68f, -2.6f, 0}, 0.5f);
+    common::slideWorld(*meterTool, {-4.68f, -2.6f, 0}, 0.5f);
     grow(*meterTool, {0.68f, 0.68f, 1}, 0.5f);
     completionFeedback();
     arm(*ice);
 }
 
 void checkUpManager::iceCollider(GameObject& icePack, GameObject& mouth) {
-    sounds().BlastSound->play();
+    SM::play(&SM::BlastSound);
     park(icePack);
     childOf(mouth, 2).setActive(false);
     if (const Spots* s = spotsFor(CurrentCharacter)) {
-        slide(icePack, s->icePack, 0.5f);
+        common::slideWorld(icePack, s->icePack, 0.5f);
         grow(*ice, s->iceScale, 0.5f);
     }
     startCoroutine(iceWait(), "iceWait");
@@ -367,7 +357,7 @@ void checkUpManager::iceCollider(GameObject& icePack, GameObject& mouth) {
 
 engine::Routine checkUpManager::iceWait() {
     co_await engine::waitSeconds(5);
-    slide(*ice, {-1.88f, -2.5f, 0}, 0.5f);
+    common::slideWorld(*ice, {-1.88f, -2.5f, 0}, 0.5f);
     grow(*ice, {0.34f, 0.34f, 0.4f}, 0.5f);
     completionFeedback();
     arm(*syrup);
@@ -375,40 +365,39 @@ engine::Routine checkUpManager::iceWait() {
 
 void checkUpManager::SyrupCollider(GameObject& bottle) {
     park(bottle);
-    need<engine::Animation>(bottle, "legacy animation").play();
+    bottle.require<engine::Animation>().play();
     childOf(*spoon, 0).setActive(false);
     grow(childOf(*spoon, 1), {0.853f, 0.853f, 0.9f}, 10);
-    sounds().BubbleGen->play();
+    SM::play(&SM::BubbleGen);
     startCoroutine(syrupWait(), "syrupWait");
 }
 
 engine::Routine checkUpManager::syrupWait() {
     co_await engine::waitSeconds(5);
     PlayFull();
-    sounds().BubbleGen->stop();
-    sounds().CompletionSound->play();
+    SM::stop(&SM::BubbleGen);
+    SM::play(&SM::CompletionSound);
     arm(*spoon);
     drag(*spoon).isStop = false;
     MouthHand->setActive(true);
 }
 
 void checkUpManager::SpoonCollider(GameObject& spoonTool) {
-    sounds().TowelSound->play();
+    SM::play(&SM::TowelSound);
     park(spoonTool);
     grow(childOf(*spoon, 1), {0, 0, 0.9f}, 5);
-    if (const Spots* s = spotsFor(CurrentCharacter)) slide(*spoon, s->spoon, 0.5f);
+    if (const Spots* s = spotsFor(CurrentCharacter)) common::slideWorld(*spoon, s->spoon, 0.5f);
     startCoroutine(spoonWait(), "spoonWait");
 }
 
 engine::Routine checkUpManager::spoonWait() {
     co_await engine::waitSeconds(5);
-    slide(*spoon, {3.95f, -2.5f, 0}, 0.5f);
-    shell::SoundManager& sm = sounds();
-    sm.TowelSound->stop();
-    sm.CompletionSound->play();
+    common::slideWorld(*spoon, {3.95f, -2.5f, 0}, 0.5f);
+    SM::stop(&SM::TowelSound);
+    SM::play(&SM::CompletionSound);
     PlayFull();
-    sm.HappySound->play();
-    sm.DropSound->stop();
+    SM::play(&SM::HappySound);
+    SM::stop(&SM::DropSound);
     co_await engine::waitSeconds(1);
     ShowGroup3();
 }
@@ -417,18 +406,18 @@ engine::Routine checkUpManager::spoonWait() {
 
 void checkUpManager::ShowStecho(GameObject& button) {
     box(button).setEnabled(false);
-    need<shell::HeartBeatAnimationEffect>(button, "HeartBeatAnimationEffect").setEnabled(false);
+    button.require<shell::HeartBeatAnimationEffect>().setEnabled(false);
     childOf(button, 0).setActive(false);
     childOf(*stetho, 1).setActive(true);
     stetho->name = "stetho34";
     stetho->tag = "Player";
-    if (const Spots* s = spotsFor(CurrentCharacter)) slide(*stetho, s->stethoscope, 1);
+    if (const Spots* s = spotsFor(CurrentCharacter)) common::slideWorld(*stetho, s->stethoscope, 1);
 }
 
 void checkUpManager::stethoCollider(GameObject& stethoscope) {
-    sounds().binSound->play();
+    SM::play(&SM::binSound);
     drag(stethoscope).isStop = true;
-    slide(*stetho, {-0.59f, -2, 0}, 0.5f);
+    common::slideWorld(*stetho, {-0.59f, -2, 0}, 0.5f);
     childOf(*stetho, 1).setActive(true);
     stetho->name = "stetho34";
     stetho->tag = "Player";
@@ -442,30 +431,30 @@ void checkUpManager::StethoOn(GameObject& stethoscope) {
 void checkUpManager::StethoOff(GameObject& stethoscope) {
     childOf(stethoscope, 2).setActive(false);
     isStetho = false;
-    sounds().Teeth->stop();
+    SM::stop(&SM::Teeth);
 }
 
 void checkUpManager::AfterStetho() {
     statusSlider->setValue(0);
     box(*bpButton).setEnabled(true);
-    need<shell::HeartBeatAnimationEffect>(*bpButton, "HeartBeatAnimationEffect").setEnabled(true);
+    bpButton->require<shell::HeartBeatAnimationEffect>().setEnabled(true);
     childOf(*bpButton, 0).setActive(true);
     // Parked like every finished tool: a stethoscope placed by its button is not locked, and
     // while still held it would follow the finger back and glide onto the character.
     drag(*stetho).isStop = true;
-    slide(*stetho, {20, -10, 0}, 0.5f);
-    sounds().Teeth->stop();
+    common::slideWorld(*stetho, {20, -10, 0}, 0.5f);
+    SM::stop(&SM::Teeth);
     completionFeedback();
 }
 
 // ---- group 3: blood pressure
 
 void checkUpManager::AfterStetho2(GameObject& button) {
-    need<shell::HeartBeatAnimationEffect>(button, "HeartBeatAnimationEffect").setEnabled(false);
+    button.require<shell::HeartBeatAnimationEffect>().setEnabled(false);
     childOf(button, 0).setActive(false);
     statusSlider->setValue(0);
-    sounds().Teeth->stop();
-    if (const Spots* s = spotsFor(CurrentCharacter)) slide(*bpTool, s->cuff, 1);
+    SM::stop(&SM::Teeth);
+    if (const Spots* s = spotsFor(CurrentCharacter)) common::slideWorld(*bpTool, s->cuff, 1);
 }
 
 void checkUpManager::BPOn(GameObject& cuff) {
@@ -476,13 +465,13 @@ void checkUpManager::BPOn(GameObject& cuff) {
 void checkUpManager::BPOff(GameObject& cuff) {
     childOf(cuff, 2).setActive(false);
     isBP = false;
-    sounds().Teeth->stop();
+    SM::stop(&SM::Teeth);
 }
 
 void checkUpManager::Afterbp() {
     statusSlider->setValue(0);
-    slide(*bpTool, {30, -10, 0}, 0.5f);
-    sounds().Teeth->stop();
+    common::slideWorld(*bpTool, {30, -10, 0}, 0.5f);
+    SM::stop(&SM::Teeth);
     statusSlider->gameObject().setActive(false);
     arm(*xrayTool);
     completionFeedback();
@@ -497,17 +486,17 @@ engine::Routine checkUpManager::waittt() {
 // ---- group 3: X-ray and bones
 
 void checkUpManager::XrayCollider(GameObject& xray, GameObject&) {
-    startUnlessPlaying(sounds().DryerSound);
+    startUnlessPlaying(&SM::DryerSound);
     if (advance(*statusSlider, 0.002f) < 0.97f) return;
-    sounds().DryerSound->stop();
+    SM::stop(&SM::DryerSound);
     completionFeedback();
     park(xray);
-    slide(*xrayTool, {1.14f, -2.38f, 0}, 0.5f);
+    common::slideWorld(*xrayTool, {1.14f, -2.38f, 0}, 0.5f);
     statusSlider->setValue(0);
-    sounds().RubSound->stop();
+    SM::stop(&SM::RubSound);
     counter = 0;
     statusSlider->gameObject().setActive(false);
-    slide(*BoneZoom, Vector3::zero(), 0.5f);
+    common::slideWorld(*BoneZoom, Vector3::zero(), 0.5f);
 }
 
 GameObject* checkUpManager::slotOf(const GameObject& bone, const char* step) const {
@@ -535,20 +524,20 @@ void checkUpManager::BoneTouch(GameObject& bone, GameObject& slot) {
     box(bone).setEnabled(false);
     drag(bone).isStop = true;
     // The slots' parent sits at the world origin, so a slot's local position is where it shows.
-    slide(bone, slot.transform().localPosition(), 1);
+    common::slideWorld(bone, slot.transform().localPosition(), 1);
     startCoroutine(boneWait(&bone, &slot), "boneWait");
 }
 
 engine::Routine checkUpManager::boneWait(ObjectRef bone, ObjectRef slot) {
     co_await engine::waitSeconds(0.5f);
     bone->setActive(false);
-    need<engine::SpriteRenderer>(*slot, "sprite renderer").color = engine::Color{1, 1, 1, 1};
+    slot->require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
     counter += 1;
     if (counter > 2) {
         PlayFull();
         counter = 0;
         patti->setActive(true);
-        slide(*patti, {-6.97f, -1.48f, 0}, 1, /*local*/ true);
+        common::slideLocal(*patti, {-6.97f, -1.48f, 0}, 1);
     }
 }
 
@@ -556,17 +545,17 @@ void checkUpManager::BoneTouch2(GameObject& bone, GameObject& slot) {
     box(slot).setEnabled(false);
     box(bone).setEnabled(false);
     drag(bone).isStop = true;
-    slide(bone, slot.transform().localPosition(), 1);
+    common::slideWorld(bone, slot.transform().localPosition(), 1);
     startCoroutine(boneWait2(&bone, &slot), "boneWait2");
 }
 
 engine::Routine checkUpManager::boneWait2(ObjectRef bone, ObjectRef slot) {
     co_await engine::waitSeconds(1);
     bone->setActive(false);
-    need<engine::SpriteRenderer>(*slot, "sprite renderer").color = engine::Color{1, 1, 1, 1};
+    slot->require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
     PlayFull();
     co_await engine::waitSeconds(0.5f);
-    slide(*BoneZoom, {0, -20, 0}, 1);
+    common::slideWorld(*BoneZoom, {0, -20, 0}, 1);
     showGroup5();
 }
 
@@ -574,15 +563,15 @@ engine::Routine checkUpManager::boneWait2(ObjectRef bone, ObjectRef slot) {
 
 void checkUpManager::ApplyBandage(GameObject& tool, GameObject& spot) {
     box(spot).setEnabled(false);
-    need<engine::SpriteRenderer>(spot, "sprite renderer").setEnabled(false);
+    spot.require<engine::SpriteRenderer>().setEnabled(false);
     childOf(spot, 0).setActive(false);
     childOf(spot, 1).setActive(true);
     applyEffect->transform().setPosition(spot.transform().position());
     applyEffect->play();
-    sounds().CompletionSound->play();
+    SM::play(&SM::CompletionSound);
     park(tool);
     drag(tool).isDone = true;
-    slide(*BandageTool, {0, 0.32f, 0}, 0.3f, /*local*/ true);
+    common::slideLocal(*BandageTool, {0, 0.32f, 0}, 0.3f);
     startCoroutine(sunnyRep2(&tool), "sunnyRep2");
     counter += 1;
     if (counter != 2) return;
@@ -751,6 +740,7 @@ void checkUpManager::describe(engine::Describer<checkUpManager>& d) {
 
 void registerCheckUp(engine::Registry& registry) {
     registry.add<checkUpManager>("checkUpManager");
+    addCheckUpDragRows();
 }
 
 }  // namespace checkup_learning

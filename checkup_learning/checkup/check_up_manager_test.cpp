@@ -10,18 +10,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "app/games.h"
 #include "checkup_learning/checkup/drag7.h"
+#include "checkup_learning/register_checkup_learning.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
-#include "engine/testing/script.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
 
@@ -34,8 +34,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    checkup_learning::registerCheckupLearning();
+    shell::registerScreens();  // the roads from the main menu
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -469,8 +469,8 @@ TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
 TEST(CheckUp, ThePointerScriptPlaysGroupsTwoAndThreeToTheTeethGroup) {
     setUp();
-    engine::testing::registerInputVerbs();
-    auto script = engine::testing::ScriptRunner::parseFile("scripts/roads/checkup.script");
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/checkup.script");
     Road r;
     double t = 0;
     while (t < 62.5) {

@@ -1,55 +1,33 @@
-// Drag7: the drag script of the doctor check-up. The same component sits on the colour tool of the
-// learning scene and on the answer choices of the picture quiz. It is the shared drag pattern
-// (common/drag_pattern.h): a press records the object's world position and plays the drag sound;
-// while the press lasts the object follows the pointer (unless a manager has locked it with
-// isStop, or it is tagged "Finish"); after the release an unlocked object glides back to its press
-// point at 35 units per second of game time. Presses, releases and trigger contacts become calls
-// of the scene managers through four fixed tables of rows that compare the object's own name or
-// tag, and the other collider's object name or tag, with fixed texts; every matching row acts, in
-// table order.
+// Drag7: the drag script of the doctor check-up, also carried by the learning scene's colour tool
+// and by the picture quiz's answer choices. It is the shared drag pattern (common/drag_pattern.h):
+// a press records the object's world position and plays the drag sound; while the press lasts the
+// object follows the pointer (unless a manager has locked it with isStop, or it is tagged
+// "Finish"); after the release an unlocked object glides back to its press point at 35 units per
+// second of game time. Presses, releases and trigger contacts go to its dispatch table
+// (common/drag_rows.h), whose rows the games that carry the script add when they register; the
+// script itself knows none of them.
 //
 // In scene "Learning" an object named "ColorTool" sits under the last pointer position on every
-// frame, pressed or not. Every release starts `waitt`, which puts an object named "TissuBox" back
-// on its parent and hides it 0.3 s later.
+// frame, pressed or not. Every release starts `waitt`, which puts an object named "TissuBox" back on
+// its parent and hides it 0.3 s later.
 //
-// The managers the rows reach:
-//  - the check-up manager, through checkUpManager::Instance; its rows throw MissingReference while
-//    there is none (the failure guard logs it and the handler ends there), so outside the check-up
-//    no object carrying Drag7 may have those names and tags;
-//  - the picture quiz's manager and the learning scene's manager, through the interfaces below,
-//    whose instances their folders install when they register (unset until then: those rows
-//    throw MissingReference likewise). In the check-up no object is named "QMark" or "ColorTool".
-// The scene owns every object; the script holds none of them.
+// The table's keys, in the order the rows run:
+//   press          1000-2600  the check-up (name "syrum" first, tag "bee" last)
+//   release        3000-4300  the check-up, around the script's own two rows: 3700 "isDone unless
+//                             locked", 3900 "start waitt"
+//   trigger enter  5000-5100  the picture quiz (an answer on "QMark")
+//                  5200       the learning scene (the colour tool on a "ClothDust")
+//                  5300-8600  the check-up
+//   trigger stay   9000-9700  the check-up
+// The check-up's keys follow its rows one hundred apart, so the rows of its steps still to come
+// take the free keys at their places.
 #pragma once
 
+#include "common/drag_rows.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
 namespace checkup_learning {
-
-// The picture quiz's manager as Drag7 calls it.
-class QuizAnswers {
-public:
-    virtual void WriteAnswer(engine::GameObject& choice, engine::GameObject& mark) = 0;
-    virtual void WrongClick(engine::GameObject& choice) = 0;
-
-protected:
-    ~QuizAnswers() = default;
-};
-
-// The learning scene's manager as Drag7 calls it.
-class ColourTargets {
-public:
-    virtual void ColorCollider(engine::GameObject& tool, engine::GameObject& target) = 0;
-
-protected:
-    ~ColourTargets() = default;
-};
-
-// The live instance of each, or nullptr when there is none; installed by the folders that build
-// those managers.
-inline QuizAnswers* (*level4Instance)() = nullptr;
-inline ColourTargets* (*learningManagerInstance)() = nullptr;
 
 class Drag7 : public engine::Behaviour {
 public:
@@ -61,6 +39,9 @@ public:
 
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+
+    // The dispatch table, filled by the games that carry Drag7 when they register.
+    static inline common::DragRows<Drag7> rows;
 
     void onMouseDown() override;
     void onMouseDrag() override;
@@ -76,7 +57,6 @@ public:
     static void describe(engine::Describer<Drag7>& d);
 
 private:
-    friend struct Drag7Rows;
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
     engine::Vector3 startPos{};
@@ -87,6 +67,7 @@ private:
     bool collide = false;
 };
 
+// Registers Drag7 with the script's own release rows.
 void registerDrag7(engine::Registry& registry);
 
 }  // namespace checkup_learning

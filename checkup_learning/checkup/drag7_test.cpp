@@ -7,9 +7,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
 #include "checkup_learning/checkup/check_up_manager.h"
-#include "engine/engine.h"
+#include "checkup_learning/learning/learning_drag_rows.h"
+#include "checkup_learning/quiz/quiz_drag_rows.h"
+#include "checkup_learning/register_checkup_learning.h"
+#include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
@@ -46,8 +48,7 @@ public:
 };
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    checkup_learning::registerCheckupLearning();
     if (!engine::Registry::global().find("StandInManagers"))
         engine::Registry::global().add<StandInManagers>("StandInManagers");
 }
@@ -71,13 +72,12 @@ Json box(float w = 1, float h = 1) {
     return Json{{"type", "BoxCollider2D"}, {"size", {w, h}}, {"isTrigger", true}};
 }
 
-// An object carrying Drag7 at (x, y).
+// An object carrying Drag7 at (x, y), with `extra` components.
 Json draggable(const std::string& name, float x, float y, const std::string& tag = "Untagged",
                Json extra = Json::array()) {
-    Json comps = Json::array(
-        {box(), Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, Json{{"type", "Drag7"}}});
-    for (auto& c : extra) comps.push_back(c);
-    return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", comps}};
+    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, "Drag7");
+    for (auto& c : extra) o["components"].push_back(c);
+    return o;
 }
 
 // A target with a trigger collider at (x, y).
@@ -85,13 +85,11 @@ Json target(const std::string& name, float x, float y, const std::string& tag = 
     return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", Json::array({box()})}};
 }
 
+// The drag scripts' test scene with the stand-in managers.
 Json scene(const std::string& name, Json objects) {
-    Json all = Json::parse(R"([
-        {"name": "Sounds", "components": [{"type": "SoundManager", "dragSound": "/Sounds/Drag"}], "children": [
-            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]},
-        {"name": "Managers", "components": [{"type": "StandInManagers"}]}])");
-    for (auto& o : objects) all.push_back(o);
-    return Json{{"name", name}, {"camera", {{"size", 5}}}, {"objects", all}};
+    objects.push_back(
+        Json{{"name", "Managers"}, {"components", Json::array({Json{{"type", "StandInManagers"}}})}});
+    return drag_test::dragScene(name, objects);
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -159,6 +157,14 @@ TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
         EXPECT_TRUE(sim.get<StandInManagers>("Managers").calls.empty());
         EXPECT_TRUE(near(sim.obj(row[0]).transform().position(), {3, 0, 0})) << "the drag itself goes on";
     }
+}
+
+TEST(Drag7, RegisteringTheFolderAgainAddsNoRow) {
+    setUp();
+    const std::size_t rows = Drag7::rows.size();
+    EXPECT_GT(rows, 50u);
+    checkup_learning::registerCheckupLearning();
+    EXPECT_EQ(Drag7::rows.size(), rows);
 }
 
 // ---- the pattern at this script's speed, the colour tool, the tissue --------------------------------
