@@ -18,12 +18,12 @@
 // fills run in update() while their tool is held (0.002 per frame); the X-ray fills per physics
 // step of its contact.
 //
-// Every tool carries Drag7, which calls the handlers below through the static Instance (a weak
-// handle: it reads as absent once the scene is gone). CurrentCharacter indexes every
+// Every tool carries Drag7, whose check-up rows (checkup_drag_rows.h) call the handlers below
+// through the static Instance (a weak handle: it reads as absent once the scene is gone). CurrentCharacter indexes every
 // per-character list; a stored value that is not an index of `characters` shows character 0. The
 // scene is checked when it loads: each per-character list has one entry per character and holds
-// the children its steps index. The sound registry is used through its static instance without a
-// test, so the scene holds one. The scene owns every object; the manager holds them by Ref.
+// the children its steps index. The sound registry's sources are played through its guarded
+// helpers. The scene owns every object; the manager holds them by Ref.
 #pragma once
 #include <vector>
 
