@@ -204,14 +204,16 @@ def ice_pack(W, H):
             rect(W / 2 - 50, 8, 100, 40, OCEAN, r=14, sw=8),
             ellipse(170, 140, 22, 26, INK, stroke=None), ellipse(330, 140, 22, 26, INK, stroke=None),
             path("M200,210 Q250,250 300,210", None, sw=8), ellipse(120, 200, 26, 15, PINK, stroke=None),
-            ellipse(380, 200, 26, 15, PINK, stroke=None), star(420, 80, 26, WHITE, sw=5)]
+            ellipse(380, 200, 26, 15, PINK, stroke=None), star(420, 80, 26, WHITE, sw=5),
+            S.highlight(110, 75, 50, 18, 0.5, -15)]
 
 
 @sprite("checkupSyrup", size=[0.8, 1.6], color=PINK, shape="roundRect")
 def syrup(W, H):
     return [rect(25, 0, 30, 40, CORAL, r=6, sw=2.5), rect(18, 30, 44, 22, WHITE, r=6, sw=2.5),
             path("M22,52 L58,52 Q76,70 76,96 L76,150 Q76,157 68,157 L12,157 Q4,157 4,150 L4,96 Q4,70 22,52 Z", PINK, sw=3),
-            rect(14, 88, 52, 44, WHITE, r=8, sw=2.5), heart(40, 108, 12, CORAL, sw=2)]
+            rect(14, 88, 52, 44, WHITE, r=8, sw=2.5), heart(40, 108, 12, CORAL, sw=2),
+            S.highlight(18, 70, 6, 10, 0.5, -20)]
 
 
 @sprite("checkupSpoon", size=[2.4, 0.5], color=GREY, shape="roundRect")
@@ -242,7 +244,8 @@ sprite("checkupBpButton", size=[1.1, 1.1], color=MINT, shape="ellipse")(round_bu
 
 @sprite("checkupStethoscope", size=[1.0, 1.0], color=GREY, shape="ellipse")
 def stethoscope(W, H):
-    return [circle(50, 50, 30, GREY, sw=3), circle(50, 50, 18, "#e4e4ee", sw=2.5), circle(45, 45, 5, WHITE, stroke=None)]
+    return [circle(50, 50, 30, GREY, sw=3), circle(50, 50, 18, "#e4e4ee", sw=2.5),
+            S.highlight(40, 38, 8, 4, 0.5, -30)]
 
 
 @sprite("checkupStethoTube", size=[1.4, 1.8], pivot=[0.5, 0.22], color=OCEAN, shape="ellipse")
@@ -387,7 +390,7 @@ def teeth_board(W, H):
 @sprite("checkupBin", size=[1.4, 1.6], color=MINT, shape="roundRect")
 def bin_(W, H):
     return [path("M14,20 L126,20 L112,156 L28,156 Z", MINT, sw=3), line(50, 50, 54, 130, stroke="#6fc4a0", sw=4),
-            line(90, 50, 86, 130, stroke="#6fc4a0", sw=4)]
+            line(90, 50, 86, 130, stroke="#6fc4a0", sw=4), S.highlight(32, 44, 6, 16, 0.45, -8)]
 
 
 @sprite("checkupBinLid", size=[1.5, 0.3], color=LEAF, shape="roundRect")
@@ -417,7 +420,8 @@ def ear_tool(W, H):
 @sprite("checkupSpray", size=[0.8, 1.4], color=SKY, shape="roundRect")
 def spray(W, H):
     return [rect(14, 50, 52, 86, SKY, r=14, sw=2.5), rect(26, 24, 28, 28, WHITE, r=6, sw=2.5),
-            rect(46, 28, 18, 10, GREY, r=3, sw=2), star(40, 95, 12, WHITE, sw=1.5)]
+            rect(46, 28, 18, 10, GREY, r=3, sw=2), star(40, 95, 12, WHITE, sw=1.5),
+            S.highlight(24, 70, 4, 10, 0.45)]
 
 
 @sprite("checkupMist", size=[0.8, 0.8], color=SKY, shape="ellipse")
@@ -428,7 +432,7 @@ def mist(W, H):
 @sprite("checkupEyeDrops", size=[0.6, 1.2], color=LAVENDER, shape="roundRect")
 def eye_drops(W, H):
     return [path("M30,2 L40,36 L20,36 Z", WHITE, sw=2), rect(12, 34, 36, 82, LAVENDER, r=12, sw=2.5),
-            ellipse(30, 78, 9, 12, WHITE, sw=1.5)]
+            ellipse(30, 78, 9, 12, WHITE, sw=1.5), S.highlight(20, 50, 3, 8, 0.45)]
 
 
 @sprite("checkupDrip", size=[0.2, 0.3], color=SKY, shape="ellipse")
