@@ -331,6 +331,28 @@ TEST_F(MainPageTest, ALevelButtonRemembersItsChoiceAndOpensTheCharacterPopupWith
     }
 }
 
+// Taps while the level buttons are still growing in: a button at scale 0 has no area and takes
+// no tap, so a tap on the backdrop picks nothing and a grown button gets its own tap.
+TEST_F(MainPageTest, TapsDuringThePopInReachOnlyTheButtonsThatHaveGrown) {
+    Menu m;
+    m.begin();
+    m.click("/Canvas/PlayButton");
+    double at = m.click("/Canvas/SelectionButton");
+    m.until(at + 0.35);  // panel in place, every button still at scale 0
+    m.sim.click(kLevelPanel);
+    m.sim.frame();
+    EXPECT_FALSE(m.active("/Canvas/CharacterPopUp"));
+    EXPECT_EQ(m.page().SceneName, "");
+
+    m.until(at + 0.5 + 0.3 + 0.35);  // "0" and "1" have grown, "9" is still at scale 0
+    ASSERT_EQ(m.obj(std::string(kLevelPanel) + "/1").transform().localScale(), Vector3(1, 1, 1));
+    ASSERT_EQ(m.obj(std::string(kLevelPanel) + "/9").transform().localScale(), Vector3(0, 0, 0));
+    m.click(std::string(kLevelPanel) + "/1");
+    EXPECT_EQ(m.page().levelNumber, 1);
+    EXPECT_EQ(m.page().SceneName, "sleepLevel");
+    EXPECT_TRUE(m.active("/Canvas/CharacterPopUp"));
+}
+
 TEST_F(MainPageTest, AButtonWhoseNameIsNoNumberEndsItsHandlerAtTheParse) {
     Menu m;
     m.begin();
