@@ -20,6 +20,13 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
+// "f" and 3 give "f3"; appending keeps GCC 12 at -O3 from a false -Wrestrict on "f" + to_string.
+std::string floatKey(std::size_t i) {
+    std::string key = "f";
+    key += std::to_string(i);
+    return key;
+}
+
 // A fresh folder under the system's temporary folder, removed with its contents afterwards.
 class PreferencesFileTest : public ::testing::Test {
   protected:
@@ -100,7 +107,7 @@ TEST_F(PreferencesFileTest, ValuesSurviveAReopenExactly) {
         Preferences p(file);
         p.setInt("max", INT_MAX);
         p.setInt("min", INT_MIN);
-        for (std::size_t i = 0; i < std::size(tricky); ++i) p.setFloat("f" + std::to_string(i), tricky[i]);
+        for (std::size_t i = 0; i < std::size(tricky); ++i) p.setFloat(floatKey(i), tricky[i]);
         p.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
         p.setFloat("inf", std::numeric_limits<float>::infinity());
         p.setFloat("-inf", -std::numeric_limits<float>::infinity());
@@ -115,7 +122,7 @@ TEST_F(PreferencesFileTest, ValuesSurviveAReopenExactly) {
     EXPECT_EQ(p.getInt("max"), INT_MAX);
     EXPECT_EQ(p.getInt("min"), INT_MIN);
     for (std::size_t i = 0; i < std::size(tricky); ++i) {
-        float back = p.getFloat("f" + std::to_string(i), 123.0f);
+        float back = p.getFloat(floatKey(i), 123.0f);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(tricky[i])) << tricky[i];
     }
     EXPECT_TRUE(std::isnan(p.getFloat("nan")));
