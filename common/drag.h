@@ -2,7 +2,9 @@
 // the bedtime game's toys and on the shape puzzle's pieces. A press records the object's world
 // position and plays the drag sound; while the press lasts the object follows the pointer
 // (unless a manager has locked it with isStop); after the release an unlocked object glides
-// back to its press point at 30 units per second of game time. Presses, releases and trigger
+// back to its press point at 30 units per second of game time. A care tool (tag "Tool") keeps
+// its press point on its holder (its parent's space), so a tool pressed while its holder still
+// slides in glides back onto the holder wherever the holder has got to. Presses, releases and trigger
 // contacts become calls of the scene manager through a fixed table of rows that compare the
 // object's own name or tag, and the other collider's object name, with fixed texts; nothing is
 // measured by distance.
@@ -71,7 +73,8 @@ public:
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
+    engine::Vector3 startPos{};  // the press point, in glideSpace
+    DragSpace glideSpace = DragSpace::World;
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;

@@ -449,6 +449,38 @@ TEST(DiaperLevel, ToolsWorkOnlyOnTheTargetAndResumeWhereTheyStoppedWhenLiftedOff
     EXPECT_EQ(r.obj(t.holder).tag, "done");
 }
 
+TEST(DiaperLevel, AToolPressedWhileItsHolderSlidesInEndsUpOnItsHolder) {
+    // A child grabs the tissue as its holder comes up, pulls it aside and lets go: the pulse
+    // switched off by the press holds the slide, which finishes after the release, and the tool
+    // glides back onto its holder rather than to the world point where it was pressed.
+    setUp();
+    Road r;
+    r.pacifier();
+    r.openStrips();
+    r.dragOnto("/Baby/Diaper", "/Bin", [&] { return !r.colliderOn("/Baby/Diaper"); });
+    r.sim.release();
+    r.sim.frame();
+    const ToolCase& t = kTools[0];
+    GameObject& holder = r.obj(t.holder);
+    const Vector3 arrived = r.obj("/Tray/ToolsGrid/ToolPos").transform().position();
+    r.sim.seconds(2.35f);  // the holder is on its way up
+    ASSERT_GT(Vector3::Distance(holder.transform().position(), arrived), 1.0f);
+    ASSERT_GT(holder.transform().position().y, -7.6f) << "it has set off";
+
+    r.sim.press(t.tool);
+    r.sim.frame();
+    ASSERT_FALSE(r.sim.get<shell::ScaleHelper2>(t.holder).enabled());
+    r.sim.moveTo(4, 2);
+    r.sim.seconds(0.3f);
+    r.sim.release();
+    r.sim.seconds(1.5f);
+    EXPECT_TRUE(near(holder.transform().position(), arrived)) << "the holder finishes its slide";
+    EXPECT_TRUE(near(r.obj(t.tool).transform().position(), holder.transform().position()))
+        << "and the tool is back on it, at " << r.obj(t.tool).transform().position().y;
+    EXPECT_FALSE(r.sim.get<Drag>(t.tool).isDone);
+    EXPECT_FALSE(r.sim.log().contains("Exception in"));
+}
+
 TEST(DiaperLevel, TheTissueHidesItsImageHalfASecondAfterRelease) {
     setUp();
     Road r;
