@@ -295,6 +295,8 @@ TEST(DiaperLevel, PlaysFromThePacifierToTheHomeButton) {
         EXPECT_FALSE(r.obj("/Baby/DummyHand").activeSelf());
         EXPECT_FALSE(r.sim.get<shell::ScaleHelper2>(t.holder).enabled()) << "a done holder stays still";
         r.sim.seconds(0.6f);
+        EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyHappy") << "the baby looks happy";
+        EXPECT_NEAR(r.obj("/Baby/FaceCollider").transform().localEulerAngles().z, 0, 1e-3f) << "no crying wobble";
         EXPECT_TRUE(near(r.obj(t.tool).transform().localPosition(), {0, 0, 0}));
         EXPECT_TRUE(near(r.obj(t.holder).transform().localPosition(), {500, 0, 0}));
         if (i + 1 < 4) {
@@ -339,7 +341,11 @@ TEST(DiaperLevel, PlaysFromThePacifierToTheHomeButton) {
     EXPECT_TRUE(near(r.obj(kTarget).transform().localScale(), {0.568f, 0.568f, 0.568f}));
     EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyClap");
     r.sim.release();
-    r.sim.seconds(2.6f);
+    r.sim.seconds(0.9f);
+    EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyClap");
+    r.sim.seconds(0.2f);
+    EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyHappy") << "happy again after the clap";
+    r.sim.seconds(1.5f);
     EXPECT_TRUE(r.obj("/DiaperObject").activeSelf());
     EXPECT_TRUE(near(r.obj("/ZoomRoot/Zoomin").transform().localPosition(), {0, -91, 0}));
     EXPECT_TRUE(near(r.obj("/DiaperObject").transform().localPosition(), {0, -1.16f, 0}));

@@ -283,6 +283,40 @@ Json FieldCodec<std::map<std::string, bool, std::less<>>>::write(
     return j;
 }
 
+void FieldCodec<AnimatorTransition>::read(const Json& j, AnimatorTransition& out, LoadContext& ctx) {
+    if (!j.is_object()) throwExpected("a transition {\"from\" or \"anyState\", \"to\", \"conditions\"}", j);
+    AnimatorTransition t;
+    for (auto& [k, v] : j.items()) {
+        if (k == "from")
+            FieldCodec<std::string>::read(v, t.from, ctx);
+        else if (k == "anyState")
+            FieldCodec<bool>::read(v, t.anyState, ctx);
+        else if (k == "to")
+            FieldCodec<std::string>::read(v, t.to, ctx);
+        else if (k == "conditions")
+            FieldCodec<std::map<std::string, bool, std::less<>>>::read(v, t.conditions, ctx);
+        else if (k == "waitForEnd")
+            FieldCodec<bool>::read(v, t.waitForEnd, ctx);
+        else
+            throw FieldError("unknown key '" + k +
+                             "' in a transition (expected from, anyState, to, conditions, waitForEnd)");
+    }
+    if (t.to.empty()) throw FieldError("a transition needs a \"to\" state");
+    if (t.anyState == !t.from.empty())
+        throw FieldError("a transition needs either a \"from\" state or \"anyState\": true");
+    out = std::move(t);
+}
+
+Json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& t) {
+    Json j{{"to", t.to}, {"conditions", FieldCodec<std::map<std::string, bool, std::less<>>>::write(t.conditions)}};
+    if (t.anyState)
+        j["anyState"] = true;
+    else
+        j["from"] = t.from;
+    if (t.waitForEnd) j["waitForEnd"] = true;
+    return j;
+}
+
 // ---- ClipPlayer
 
 void ClipPlayer::start(const AnimationClip& clip, float startTime, int64_t frame) {
@@ -450,6 +484,9 @@ void Animator::setBool(const std::string& name, bool value) {
         return;
     }
     it->second = value;
+    // A state that has ended leaves the present system's list; a transition may now be due.
+    if (!transitions.empty() && isActiveAndEnabled())
+        if (auto* sys = PresentSystem::of(*this)) sys->enrol(*this);
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -463,7 +500,37 @@ void Animator::advance(float dt) {
         player_.stop();
         return;
     }
-    player_.advance(*s, gameObject(), dt, gameObject().world().time().frameCount);
+    int64_t frame = gameObject().world().time().frameCount;
+    double passesBefore = std::floor(player_.normalizedTime());
+    player_.advance(*s, gameObject(), dt, frame);
+    if (transitions.empty() || !isActiveAndEnabled()) return;
+    // An event may have changed the state; the pass counts only for the state that advanced.
+    s = getState(player_.clipName());
+    if (!s) return;
+    bool repeats = s->wrapMode == WrapMode::Loop || s->wrapMode == WrapMode::PingPong;
+    double passes = player_.normalizedTime();
+    bool passEnded = repeats ? std::floor(passes) > passesBefore : passes >= 1.0 - kTolerance || !player_.playing();
+    const AnimatorTransition* t = dueTransition(passEnded);
+    if (!t) return;
+    const AnimationClip* to = getState(t->to);
+    if (!to) return;
+    player_.start(*to, 0, frame);
+    player_.advance(*to, gameObject(), 0, frame);  // its start pose in this frame
+}
+
+const AnimatorTransition* Animator::dueTransition(bool passEnded) const {
+    const std::string& current = player_.clipName();
+    auto holds = [&](const AnimatorTransition& t) {
+        if (t.waitForEnd && !passEnded) return false;
+        for (const auto& [name, value] : t.conditions)
+            if (getBool(name) != value) return false;
+        return true;
+    };
+    for (const AnimatorTransition& t : transitions)
+        if (t.anyState && t.to != current && holds(t)) return &t;
+    for (const AnimatorTransition& t : transitions)
+        if (!t.anyState && t.from == current && holds(t)) return &t;
+    return nullptr;
 }
 
 void Animator::onEnable() {
@@ -478,7 +545,19 @@ void Animator::describe(Describer<Animator>& d) {
     d.field("states", &Animator::states);
     d.field("defaultState", &Animator::defaultState);
     d.field("parameters", &Animator::parameters);
+    d.field("transitions", &Animator::transitions);
     d.method("Play", &Animator::playState);
+    d.require([](const Animator& a) -> std::optional<std::string> {
+        for (const AnimatorTransition& t : a.transitions) {
+            for (const std::string* name : {&t.from, &t.to})
+                if (!name->empty() && !a.hasState(*name))
+                    return "a transition names the state '" + *name + "', which the animator does not have";
+            for (const auto& [name, value] : t.conditions)
+                if (!a.parameters.contains(name))
+                    return "a transition tests the parameter '" + name + "', which the animator does not have";
+        }
+        return std::nullopt;
+    });
 }
 
 }  // namespace engine
