@@ -259,7 +259,7 @@ void readFloats(const Json& j, float* out, std::size_t minN, std::size_t maxN, c
     if (!j.is_array() || j.size() < minN || j.size() > maxN) throwExpected(what, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throwExpected(what, j);
-        out[i] = j[i].get<float>();
+        out[i] = jsonFloat(j[i]);
     }
 }
 }  // namespace
@@ -294,7 +294,7 @@ void FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
 
 void FieldCodec<Quaternion>::read(const Json& j, Quaternion& out, LoadContext&) {
     if (j.is_number()) {
-        out = Quaternion::Euler(0, 0, j.get<float>());
+        out = Quaternion::Euler(0, 0, jsonFloat(j));
         return;
     }
     float v[3] = {0, 0, 0};
@@ -311,7 +311,7 @@ void FieldCodec<Arg>::read(const Json& j, Arg& out, LoadContext& ctx) {
     if (j.is_null()) out = Arg{};
     else if (j.is_boolean()) out = Arg::of(j.get<bool>());
     else if (j.is_number_integer()) out = Arg::of(j.get<int>());
-    else if (j.is_number()) out = Arg::of(j.get<float>());
+    else if (j.is_number()) out = Arg::of(jsonFloat(j));
     else if (j.is_string()) out = Arg::of(j.get<std::string>());
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out = Arg{};

@@ -13,7 +13,9 @@
 // Refs to objects and components as scene paths, lists, enums through EnumNames<E>, MethodCall);
 // modules add their own.
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -358,6 +360,16 @@ Routine makeRoutine(Component& c, std::string_view name, const Arg& arg, bool* f
 std::string jsonKind(const Json& j);
 [[noreturn]] void throwExpected(const char* what, const Json& got);
 
+// A JSON number as a float; throws FieldError for anything else, or for a number beyond the
+// float range (whose conversion would be undefined; JSON itself holds no NaN or infinity).
+inline float jsonFloat(const Json& j) {
+    if (!j.is_number()) throwExpected("a number", j);
+    double v = j.get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throwExpected("a number within the float range", j);
+    return static_cast<float>(v);
+}
+
 template <class T>
 struct DefaultCopy {
     static void copy(T& dst, const T& src, const CopyContext&) { dst = src; }
@@ -379,8 +391,7 @@ struct FieldCodec<int> : DefaultCopy<int> {
 template <>
 struct FieldCodec<float> : DefaultCopy<float> {
     static void read(const Json& j, float& out, LoadContext&) {
-        if (!j.is_number()) throwExpected("a number", j);
-        out = j.get<float>();
+        out = jsonFloat(j);
     }
     static Json write(float v) { return v; }
 };

@@ -83,7 +83,7 @@ private:
                 else if (k == "rotation") FieldCodec<Quaternion>::read(v, g->transform().localRotation_, ctx_);
                 else if (k == "scale") {
                     if (v.is_number()) {
-                        float s = v.get<float>();
+                        float s = jsonFloat(v);
                         g->transform().localScale_ = {s, s, s};
                     } else {
                         Vector3 s{1, 1, 1};

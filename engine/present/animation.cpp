@@ -10,6 +10,13 @@ namespace engine {
 namespace {
 
 constexpr double kTolerance = 1e-5;
+// Bounds of a clip's length (seconds) and speed accepted at load: a looping clip of a tinier
+// length or a faster speed would loop millions of times a frame.
+constexpr float kMinLength = 1e-3f, kMaxLength = 1e5f;
+constexpr float kMaxSpeed = 1e3f;
+// The most passes of a looping clip whose events fire in one frame; the older ones of a longer
+// run are skipped.
+constexpr long long kMaxPassesPerFrame = 64;
 
 void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     k.value = {0, 0, 0, 0};
@@ -19,7 +26,7 @@ void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     }
     if (j.is_number()) {
         // A single number: the flag for "active", the z angle for "rotation", a uniform scale.
-        float v = j.get<float>();
+        float v = jsonFloat(j);
         if (p == AnimatedProperty::Rotation)
             k.value = {0, 0, v, 0};
         else if (p == AnimatedProperty::Scale)
@@ -38,7 +45,7 @@ void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throwExpected("a key value [x, y] or [x, y, z]", j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throwExpected("a key value of numbers", j);
-        k.value[i] = j[i].get<float>();
+        k.value[i] = jsonFloat(j[i]);
     }
     if (p == AnimatedProperty::Scale && j.size() == 2) k.value[2] = 1;
 }
@@ -139,7 +146,7 @@ std::vector<DueEvent> dueEvents(const AnimationClip& clip, double from, double t
     if (repeats) {
         k0 = static_cast<long long>(std::floor((from - kTolerance) / len));
         k1 = static_cast<long long>(std::floor((to + kTolerance) / len));
-        k0 = std::max(k0, 0LL);
+        k0 = std::max({k0, 0LL, k1 - kMaxPassesPerFrame});
     }
     for (long long k = k0; k <= k1; ++k) {
         for (std::size_t i = 0; i < clip.events.size(); ++i) {
@@ -166,12 +173,14 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
             FieldCodec<std::string>::read(v, c.name, ctx);
         else if (k == "length") {
             FieldCodec<float>::read(v, c.length, ctx);
-            if (c.length < 0) throwExpected("a length of 0 or more", v);
+            if (!(c.length >= kMinLength && c.length <= kMaxLength))
+                throwExpected("a length from 0.001 to 100000 seconds", v);
         } else if (k == "wrapMode")
             FieldCodec<WrapMode>::read(v, c.wrapMode, ctx);
-        else if (k == "speed")
+        else if (k == "speed") {
             FieldCodec<float>::read(v, c.speed, ctx);
-        else if (k != "tracks" && k != "events")
+            if (!(c.speed > 0 && c.speed <= kMaxSpeed)) throwExpected("a speed above 0 and at most 1000", v);
+        } else if (k != "tracks" && k != "events")
             throw FieldError("unknown key '" + k +
                              "' in a clip (expected name, length, wrapMode, speed, tracks, events)");
     }

@@ -405,6 +405,20 @@ TEST(AnimatorTransitions, TransitionsNamingMissingStatesOrParametersFailTheLoad)
     for (const auto& b : bad) expectLoadFails(transitionScene(Json::array({b.transition})), b.message);
 }
 
+TEST(AnimationClips, TheFastestShortestLoopFiresABoundedNumberOfEventsInAFrame) {
+    registerAll();
+    Json c = clip("buzz", 0.001f, "loop", Json::array({Json{{"time", 0}, {"function", "Hit"}}}));
+    c["speed"] = 1000;  // 20,000 passes in one 0.02 s frame
+    Sim sim(animated(Json{{"type", "Animation"}, {"clips", Json::array({c})}, {"clip", "buzz"}}));
+    sim.fixedSteps(1);
+    std::size_t first = framesOf(sim.log(), "Hit").size();
+    sim.fixedSteps(1);
+    std::size_t second = framesOf(sim.log(), "Hit").size() - first;
+    EXPECT_GE(second, 1u);
+    EXPECT_LE(second, 65u);
+    EXPECT_TRUE(sim.get<engine::Animation>("Actor").isPlaying());
+}
+
 TEST(AnimationClips, MalformedClipsFailTheLoad) {
     registerAll();
     struct Bad {
@@ -417,6 +431,15 @@ TEST(AnimationClips, MalformedClipsFailTheLoad) {
         {Json{{"name", "a"}, {"tracks", Json::array({Json{{"path", ""}}})}}, "needs a \"property\""},
         {Json{{"name", "a"}, {"events", Json::array({Json{{"time", 1}}})}}, "an event"},
         {Json{{"name", "a"}, {"wrapMode", "bounce"}}, "one of once"},
+        // Lengths and speeds that would loop without end in one frame or overflow a cast.
+        {Json{{"name", "a"}, {"length", 0}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e-12}, {"wrapMode", "loop"}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e-30}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", -1}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e39}}, "within the float range"},
+        {Json{{"name", "a"}, {"speed", 3e38}}, "a speed above 0"},
+        {Json{{"name", "a"}, {"speed", 0}}, "a speed above 0"},
+        {Json{{"name", "a"}, {"speed", -2}}, "a speed above 0"},
     };
     for (const auto& b : bad)
         expectLoadFails(animated(Json{{"type", "Animation"}, {"clips", Json::array({b.clip})}}), b.message);
