@@ -192,6 +192,13 @@ bool MethodCall::invoke() const {
     return false;
 }
 
+int intArgOf(float f) {
+    double d = f;
+    if (!(std::floor(d) == d && d >= -2147483648.0 && d <= 2147483647.0))
+        throw std::invalid_argument("the argument " + Arg::of(f).describe() + " is no integer in the int range");
+    return static_cast<int>(d);
+}
+
 // ---- LoadContext
 
 GameObject* LoadContext::resolve(const std::string& path) const {
@@ -310,7 +317,11 @@ Json FieldCodec<Quaternion>::write(Quaternion q) {
 void FieldCodec<Arg>::read(const Json& j, Arg& out, LoadContext& ctx) {
     if (j.is_null()) out = Arg{};
     else if (j.is_boolean()) out = Arg::of(j.get<bool>());
-    else if (j.is_number_integer()) out = Arg::of(j.get<int>());
+    else if (j.is_number_integer()) {
+        int i = 0;
+        FieldCodec<int>::read(j, i, ctx);  // an integer in the int range
+        out = Arg::of(i);
+    }
     else if (j.is_number()) out = Arg::of(jsonFloat(j));
     else if (j.is_string()) out = Arg::of(j.get<std::string>());
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
@@ -428,6 +439,28 @@ void FieldCodec<MethodCall>::read(const Json& j, MethodCall& out, LoadContext& c
     if (j.contains("arg")) FieldCodec<Arg>::read(j["arg"], out.arg, ctx);
     if (j.contains("target")) FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
     else out.target = ctx.self;
+    if (out.arg.kind != ArgKind::Float) return;
+    // A float argument for a method that takes an int must be a whole number in range; checked
+    // once the target exists.
+    const MethodCall* call = &out;
+    ctx.defer([call] {
+        GameObject* g = call->target.get();
+        if (!g) return;
+        for (Component* c : g->getComponents<Component>()) {
+            const TypeInfo* info = c->typeInfo();
+            if (!info || (!call->component.empty() && info->name != call->component)) continue;
+            const MethodInfo* m = info->method(call->method, ArgKind::Float);
+            if (m && m->kind == ArgKind::Int) {
+                try {
+                    intArgOf(call->arg.f);
+                } catch (const std::invalid_argument&) {
+                    throw FieldError(info->name + "." + call->method + " takes an integer: expected an integer in the int range, got " +
+                                     call->arg.describe());
+                }
+            }
+            if (info->hasMethod(call->method)) return;
+        }
+    });
 }
 
 Json FieldCodec<MethodCall>::write(const MethodCall& m) {

@@ -153,13 +153,18 @@ struct TypeInfo {
     const RoutineInfo* routine(std::string_view n, ArgKind kind) const;
 };
 
+// The int a float argument stands for; throws std::invalid_argument unless it is a whole number
+// within the int range.
+int intArgOf(float f);
+
 namespace detail {
 template <class A>
 struct ArgTraits;
 template <>
 struct ArgTraits<int> {
     static constexpr ArgKind kind = ArgKind::Int;
-    static int get(const Arg& a) { return a.kind == ArgKind::Float ? static_cast<int>(a.f) : a.i; }
+    // A float argument converts when it is a whole number within the int range.
+    static int get(const Arg& a) { return a.kind == ArgKind::Float ? intArgOf(a.f) : a.i; }
 };
 template <>
 struct ArgTraits<float> {
