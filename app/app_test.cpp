@@ -33,8 +33,19 @@ TEST(Options, ParsesTheCommandLineAndRejectsMistakes) {
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(*o.seed, 3u);
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"}})
-        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument);
+             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"},
+             {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "0x10"}, {"--seconds", "1e999"},
+             {"--seconds", " 2"}, {"--seconds", "2s"}})
+        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument) << bad.back();
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", ".5e1"}).seconds, 5.0);
+}
+
+TEST(App, ADirectoryGivenAsTheScriptIsAnError) {
+    AppRun r = runApp("--headless --scenes app/testdata --scene Fixture --frames 1 --script app/testdata");
+    EXPECT_NE(r.status, 0);
+    EXPECT_NE(r.out.find("is a directory"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Scene loaded"), std::string::npos) << "nothing runs";
 }
 
 TEST(App, HeadlessRunOfAFixtureSceneLogsItsLoad) {
