@@ -249,8 +249,15 @@ std::string jsonKind(const Json& j) {
     }
 }
 
+std::string quoteJson(const Json& j) {
+    constexpr std::size_t kMax = 80;
+    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
 void throwExpected(const char* what, const Json& got) {
-    throw FieldError(std::string("expected ") + what + ", got " + jsonKind(got) + " " + got.dump());
+    throw FieldError(std::string("expected ") + what + ", got " + jsonKind(got) + " " + quoteJson(got));
 }
 
 void FieldCodec<int>::read(const Json& j, int& out, LoadContext&) {

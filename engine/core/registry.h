@@ -363,6 +363,8 @@ Routine makeRoutine(Component& c, std::string_view name, const Arg& arg, bool* f
 // ---- field codecs -------------------------------------------------------------------------
 
 std::string jsonKind(const Json& j);
+// A value as compact JSON, cut to 80 characters (with "...") for error messages.
+std::string quoteJson(const Json& j);
 [[noreturn]] void throwExpected(const char* what, const Json& got);
 
 // A JSON number as a float; throws FieldError for anything else, or for a number beyond the
