@@ -106,6 +106,13 @@ TEST(SceneDepth, TheDeepestAllowedChainOfObjectsLoadsWithItsPaths) {
     }
 }
 
+// A scene that is no object fails its load like any other malformed scene.
+TEST(SceneErrors, ASceneThatIsNoObjectFailsItsLoad) {
+    engine::registerEngine();
+    for (const Json& j : {Json::array(), Json(3), Json("DiaperLevel"), Json{{"name", 5}}})
+        EXPECT_THROW(Sim sim(j), engine::SceneLoadError) << j.dump();
+}
+
 // A value quoted in an error is cut short: a wide wrong value gives a short message.
 TEST(SceneErrors, QuoteValuesToABoundedLength) {
     engine::registerEngine();
