@@ -65,6 +65,27 @@ inline double timeFrames(benchmark::State& state, engine::World& world) {
     return p95;
 }
 
+// The bare baseline of a tween: a struct with two ends, a clock and a ping-pong leg.
+struct PlainTween {
+    engine::Vector3 from, to;
+    float elapsed, time;
+    bool forward;
+};
+
+// One frame of plain interpolations, written to `out` (as long as `tweens`).
+inline void stepPlainTweens(std::vector<PlainTween>& tweens, std::vector<engine::Vector3>& out, float dt) {
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        PlainTween& p = tweens[i];
+        p.elapsed += dt;
+        if (p.elapsed >= p.time) {
+            p.elapsed -= p.time;
+            p.forward = !p.forward;
+        }
+        float t = p.elapsed / p.time;
+        out[i] = engine::Vector3::LerpUnclamped(p.from, p.to, p.forward ? t : 1.0f - t);
+    }
+}
+
 inline int run(int argc, char** argv, std::function<void(const Times&)> summary) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
