@@ -5,7 +5,18 @@
 
 namespace engine {
 
+namespace {
+// Counts the changes of every object tree (all worlds, main thread); starts above the stamp of a
+// new object, so a new object always works its answer out.
+uint64_t g_hierarchyChanges = 1;
+// Creation and attach order across every world: the frame calls hooks in object order, then in
+// component order within an object.
+uint64_t g_objectOrder = 0;
+uint64_t g_attachOrder = 0;
+}  // namespace
+
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+    createOrder_ = ++g_objectOrder;
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -14,18 +25,22 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() = default;
 
+void GameObject::hierarchyChanged() { ++g_hierarchyChanges; }
+
 bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject& g = t->gameObject();
-        if (!g.activeSelf_ || g.destroyed_) return false;
+    if (activeStamp_ != g_hierarchyChanges) {
+        const Transform* parent = transform_->parent();
+        activeValue_ = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy());
+        activeStamp_ = g_hierarchyChanges;
     }
-    return true;
+    return activeValue_;
 }
 
 void GameObject::setActive(bool on) {
     if (on == activeSelf_ || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    hierarchyChanged();
     world_->activeChanged(*this, was);
 }
 
@@ -41,6 +56,7 @@ bool GameObject::persistent() const {
 
 Component* GameObject::attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->attachOrder_ = ++g_attachOrder;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->componentAttached(*raw);

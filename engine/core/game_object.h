@@ -26,8 +26,13 @@ public:
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return activeSelf_; }
+    // Kept between changes of the tree (activation, reparenting, destruction, new objects), so
+    // the frame reads it at the cost of a comparison.
     bool activeInHierarchy() const;
     void setActive(bool on);
+    // Something activeInHierarchy depends on (an active flag, a parent, a destruction) changed
+    // somewhere: every kept answer is stale. Called by whatever makes such a change.
+    static void hierarchyChanged();
     bool compareTag(std::string_view t) const { return tag == t; }
     // Slash-separated names from the root, with a leading slash: "/Tools/TissueHolder".
     std::string path() const;
@@ -108,6 +113,9 @@ private:
     bool loading_ = false;  // built by a scene load that has not finished yet
     bool destroyed_ = false;
     bool destroying_ = false;  // its destruction has begun (callbacks still running)
+    uint64_t createOrder_ = 0;  // creation order across the world: the frame's object order
+    mutable uint64_t activeStamp_ = 0;  // the tree's change count when activeValue_ was worked out
+    mutable bool activeValue_ = false;
 };
 
 template <class T>
