@@ -104,6 +104,7 @@ private:
             }
         }
         ctx_.field.clear();
+        g->transform().changed();
         if (o.contains("components")) {
             if (!o["components"].is_array()) fail("\"components\" must be a list");
             for (const auto& c : o["components"]) {

@@ -335,6 +335,7 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, bo
         t.localPosition_ = src.transform().localPosition_;
         t.localRotation_ = src.transform().localRotation_;
         t.localScale_ = src.transform().localScale_;
+        t.changed();
         ctx.map[&src] = dst;
         ctx.map[&src.transform()] = &t;
         for (const auto& c : src.components_) {
@@ -376,12 +377,14 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, bo
         } else {
             rt.parent_ = parent;
             parent->children_.push_back(&rt);
+            rt.changed();
             GameObject::hierarchyChanged();
         }
     } else {
         rt.localPosition_ = original.transform().position();
         rt.localRotation_ = original.transform().rotation();
         rt.localScale_ = original.transform().lossyScale();
+        rt.changed();
     }
     if (position) rt.setPosition(*position);
     if (rotation) rt.setRotation(*rotation);
