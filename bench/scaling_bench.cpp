@@ -3,9 +3,9 @@
 // kinematic bodies), every second one moved 3 units along x by MoveHelperGen (ping-pong, 1 s). The
 // same at 2x, 4x and 8x the objects, laid out at the same density. For each size: the frame
 // (fixed steps, updates, tweens, contacts; headless), the load (parsing, building, waking and the
-// first frame, which starts every component and tween), the cost per object of each, and the
-// ratio to a bare baseline of the same size: plain structs doing the same interpolations for the
-// frame, parsing the same JSON for the load. Budgets: 8x costs at most 8.5x as much as 1x, frame
+// first frame, which starts every component and tween; "build" is the same from a parsed document),
+// the cost per object of each, and the ratio to a bare baseline of the same size: plain structs
+// doing the same interpolations for the frame, parsing the same JSON for the load. Budgets: 8x costs at most 8.5x as much as 1x, frame
 // and load; the 1x frame at most 60 us.
 // Run from the repository root: build/default/bench/scaling_bench
 #include <benchmark/benchmark.h>
@@ -77,11 +77,12 @@ void BM_Frame(benchmark::State& state, int size) {
     state.counters["objects"] = objectsAt(size);
 }
 
-void BM_Load(benchmark::State& state, int size) {
-    std::string text = workload(size).dump();
+// Times `load` on a fresh world and that world's first frame; the world is torn down untimed.
+template <class F>
+void timeLoads(benchmark::State& state, int size, F&& load) {
     for (auto _ : state) {
         auto world = std::make_unique<World>();
-        world->loadSceneFromJson(Json::parse(text), "scaling");
+        load(*world);
         world->frame(kDt);
         benchmark::DoNotOptimize(world.get());
         state.PauseTiming();
@@ -89,6 +90,18 @@ void BM_Load(benchmark::State& state, int size) {
         state.ResumeTiming();
     }
     state.counters["objects"] = objectsAt(size);
+}
+
+// The load from the scene's text.
+void BM_Load(benchmark::State& state, int size) {
+    std::string text = workload(size).dump();
+    timeLoads(state, size, [&](World& w) { w.loadSceneFromJson(Json::parse(text), "scaling"); });
+}
+
+// The load without the parsing: building, waking and the first frame from a parsed document.
+void BM_Build(benchmark::State& state, int size) {
+    Json scene = workload(size);
+    timeLoads(state, size, [&](World& w) { w.loadSceneFromJson(scene, "scaling"); });
 }
 
 // The frame's work on plain structs: every sprite's scale and every moving box's position
@@ -123,20 +136,25 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(name("BM_Load", size).c_str(), BM_Load, size)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(name("BM_BareJsonParse", size).c_str(), BM_BareJsonParse, size)
             ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(name("BM_Build", size).c_str(), BM_Build, size)->Unit(benchmark::kMillisecond);
     }
     return bench::run(argc, argv, [](const bench::Times& t) {
         // Times are in each benchmark's unit: ns for the frames, ms for the loads.
-        std::printf("\n%-5s %10s %12s %8s | %10s %12s %8s\n", "size", "frame us", "ns/object", "x plain",
-                    "load ms", "us/object", "x parse");
+        std::printf("\n%-5s %10s %12s %8s | %10s %12s %8s | %10s %12s\n", "size", "frame us", "ns/object",
+                    "x plain", "load ms", "us/object", "x parse", "build ms", "us/object");
         for (int size : kSizes) {
             double frame = t[name("BM_Frame", size)], load = t[name("BM_Load", size)];
+            double build = t[name("BM_Build", size)];
             double n = objectsAt(size);
-            std::printf("%-5s %10.1f %12.1f %8.1f | %10.2f %12.2f %8.2f\n", (std::to_string(size) + "x").c_str(),
-                        frame / 1e3, frame / n, t.ratio(name("BM_Frame", size), name("BM_PlainFrame", size)),
-                        load, load * 1e3 / n, t.ratio(name("BM_Load", size), name("BM_BareJsonParse", size)));
+            std::printf("%-5s %10.1f %12.1f %8.1f | %10.2f %12.2f %8.2f | %10.2f %12.2f\n",
+                        (std::to_string(size) + "x").c_str(), frame / 1e3, frame / n,
+                        t.ratio(name("BM_Frame", size), name("BM_PlainFrame", size)), load, load * 1e3 / n,
+                        t.ratio(name("BM_Load", size), name("BM_BareJsonParse", size)), build, build * 1e3 / n);
         }
-        std::printf("8x / 1x: frame %.2f, load %.2f (budget 8.5 each); 1x frame %.1f us (budget 60 us)\n",
+        std::printf("8x / 1x: frame %.2f, load %.2f, build %.2f, bare parse %.2f (budget 8.5 for frame and load); "
+                    "1x frame %.1f us (budget 60 us)\n",
                     t.ratio(name("BM_Frame", 8), name("BM_Frame", 1)), t.ratio(name("BM_Load", 8), name("BM_Load", 1)),
-                    t[name("BM_Frame", 1)] / 1e3);
+                    t.ratio(name("BM_Build", 8), name("BM_Build", 1)),
+                    t.ratio(name("BM_BareJsonParse", 8), name("BM_BareJsonParse", 1)), t[name("BM_Frame", 1)] / 1e3);
     });
 }

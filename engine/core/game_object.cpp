@@ -26,6 +26,7 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 GameObject::~GameObject() = default;
 
 void GameObject::hierarchyChanged() { ++g_hierarchyChanges; }
+uint64_t GameObject::hierarchyChangeCount() { return g_hierarchyChanges; }
 
 bool GameObject::activeInHierarchy() const {
     if (activeStamp_ != g_hierarchyChanges) {

@@ -33,6 +33,8 @@ public:
     // Something activeInHierarchy depends on (an active flag, a parent, a destruction) changed
     // somewhere: every kept answer is stale. Called by whatever makes such a change.
     static void hierarchyChanged();
+    // The number of such changes so far, for caches of answers that depend on the object trees.
+    static uint64_t hierarchyChangeCount();
     bool compareTag(std::string_view t) const { return tag == t; }
     // Slash-separated names from the root, with a leading slash: "/Tools/TissueHolder".
     std::string path() const;

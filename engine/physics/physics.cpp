@@ -287,6 +287,9 @@ struct PhysicsSystem::Impl {
         b2AABB aabb;
         uint64_t built = 0;  // Transform::changeCount() when the shape was built
         Vector2 offset, dimensions;
+        Rigidbody2D* rb = nullptr;  // its collider's body...
+        uint64_t rbBuild = 0;       // ...when listBuilds and the object trees' change count were these
+        uint64_t rbTrees = 0;
         uint64_t seen = 0;  // the step that last found its collider switched on and solid
         int entry = -1;     // its collider's place in entries, that step
         bool live = false;
@@ -333,6 +336,12 @@ struct PhysicsSystem::Impl {
                          });
     }
     void syncBodies(float dt);
+    struct AttachedCollider {
+        const Rigidbody2D* body;
+        std::size_t scene;  // the collider's place in `colliders`
+        Collider2D* collider;
+    };
+    std::vector<AttachedCollider> attached;  // syncBodies' scratch
     void readBodies();
     void findOverlaps();
     void dispatchAll();
@@ -454,16 +463,21 @@ void PhysicsSystem::physicsStep(World& world) {
 }
 
 void PhysicsSystem::Impl::syncBodies(float dt) {
-    // The colliders of each dynamic body give its centre of mass and inertia.
-    std::unordered_map<const Rigidbody2D*, std::vector<Collider2D*>> attached;
+    // The colliders of each dynamic body give its centre of mass and inertia: (body, collider)
+    // pairs grouped by body, each body's colliders in scene order.
+    attached.clear();
     bool anyDynamic = false;
     for (Rigidbody2D* rb : rigidbodies)
         if (!rb->destroyed() && rb->bodyType == RigidbodyType2D::Dynamic) anyDynamic = true;
     if (anyDynamic)
-        for (Collider2D* c : colliders)
-            if (!c->destroyed())
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            if (Collider2D* c = colliders[i]; !c->destroyed())
                 if (Rigidbody2D* rb = bodyOf(*c); rb && rb->bodyType == RigidbodyType2D::Dynamic)
-                    attached[rb].push_back(c);
+                    attached.push_back({rb, i, c});
+    auto byBody = [](const AttachedCollider& x, const AttachedCollider& y) { return x.body < y.body; };
+    std::sort(attached.begin(), attached.end(), [](const AttachedCollider& x, const AttachedCollider& y) {
+        return x.body != y.body ? x.body < y.body : x.scene < y.scene;
+    });
 
     for (Rigidbody2D* rb : rigidbodies) {
         if (rb->destroyed()) continue;
@@ -520,8 +534,10 @@ void PhysicsSystem::Impl::syncBodies(float dt) {
         float area = 0.0f;
         b2Vec2 weighted(0.0f, 0.0f);
         b2Transform frame = body->GetTransform();
-        if (auto it = attached.find(rb); it != attached.end()) {
-            for (Collider2D* c : it->second) {
+        {
+            auto [from, to] = std::equal_range(attached.begin(), attached.end(), AttachedCollider{rb, 0, nullptr}, byBody);
+            for (auto it = from; it != to; ++it) {
+                Collider2D* c = it->collider;
                 ColliderShape s;
                 if (!c->worldShape(s)) continue;
                 B2Shape shape;
@@ -578,6 +594,10 @@ void PhysicsSystem::Impl::readBodies() {
     }
 }
 
+namespace {
+constexpr float kPredictionSteps = 4.0f;
+}  // namespace
+
 void PhysicsSystem::Impl::updateProxies() {
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
     const uint64_t now = Transform::changeCount();
@@ -610,12 +630,21 @@ void PhysicsSystem::Impl::updateProxies() {
             p->built = now;
             p->offset = c->offset;
             p->dimensions = dims;
-            if (tree.MoveProxy(c->proxy_, aabb, displacement)) moved.push_back(c->proxy_);
+            // Boxes moved by game code tend to keep moving the same way: a longer prediction than
+            // the tree's own keeps them in their grown box for more steps.
+            if (tree.MoveProxy(c->proxy_, aabb, kPredictionSteps * displacement)) moved.push_back(c->proxy_);
         }
         p->seen = stamp;
         p->entry = static_cast<int>(i);
         e.proxy = c->proxy_;
-        e.rb = bodyOf(*c);
+        // The body belongs to the collider's object or an ancestor: the answer holds while neither
+        // the switched-on bodies nor the object trees changed.
+        if (p->rbBuild != listBuilds || p->rbTrees != GameObject::hierarchyChangeCount()) {
+            p->rb = bodyOf(*c);
+            p->rbBuild = listBuilds;
+            p->rbTrees = GameObject::hierarchyChangeCount();
+        }
+        e.rb = p->rb;
     }
     // Proxies whose collider was switched off, emptied or destroyed since the last step go first,
     // with their pairs, so that the tree's reuse of their ids cannot mix pairs up.
