@@ -10,6 +10,7 @@
 // Run from the repository root: build/default/bench/scaling_bench
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -130,13 +131,19 @@ int main(int argc, char** argv) {
     Prefs::setCurrent(nullptr);
     registerEngine();
     app::registerGames();
+    // Five repetitions each, of which the fastest counts: the sizes are compared with one another,
+    // and on a shared machine the slower repetitions measure the other work more than ours.
+    auto fastest = [](benchmark::internal::Benchmark* b) {
+        b->Repetitions(5)->ReportAggregatesOnly(true)->ComputeStatistics(
+            "min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    };
     for (int size : kSizes) {
-        benchmark::RegisterBenchmark(name("BM_Frame", size).c_str(), BM_Frame, size);
-        benchmark::RegisterBenchmark(name("BM_PlainFrame", size).c_str(), BM_PlainFrame, size);
-        benchmark::RegisterBenchmark(name("BM_Load", size).c_str(), BM_Load, size)->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("BM_BareJsonParse", size).c_str(), BM_BareJsonParse, size)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(name("BM_Build", size).c_str(), BM_Build, size)->Unit(benchmark::kMillisecond);
+        fastest(benchmark::RegisterBenchmark(name("BM_Frame", size).c_str(), BM_Frame, size));
+        fastest(benchmark::RegisterBenchmark(name("BM_PlainFrame", size).c_str(), BM_PlainFrame, size));
+        fastest(benchmark::RegisterBenchmark(name("BM_Load", size).c_str(), BM_Load, size)->Unit(benchmark::kMillisecond));
+        fastest(benchmark::RegisterBenchmark(name("BM_BareJsonParse", size).c_str(), BM_BareJsonParse, size)
+                    ->Unit(benchmark::kMillisecond));
+        fastest(benchmark::RegisterBenchmark(name("BM_Build", size).c_str(), BM_Build, size)->Unit(benchmark::kMillisecond));
     }
     return bench::run(argc, argv, [](const bench::Times& t) {
         // Times are in each benchmark's unit: ns for the frames, ms for the loads.

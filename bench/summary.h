@@ -16,7 +16,8 @@
 namespace bench {
 
 // Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
-// name ("BM_Frame").
+// name ("BM_Frame"): the mean when repeated, or the fastest repetition for a benchmark that
+// computes a "min" statistic.
 class Times {
 public:
     bool has(const std::string& name) const { return times_.count(name) > 0; }
@@ -36,9 +37,18 @@ public:
     explicit SummaryReporter(std::function<void(const Times&)> summary) : summary_(std::move(summary)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
-                times_.set(r.run_name.function_name, r.GetAdjustedRealTime());
+        // A "min" statistic, where a benchmark asks for one, wins over the mean: on a shared machine
+        // the fastest of the repetitions is the one least disturbed by other work.
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.aggregate_name == "min") {
+                times_.set(name, r.GetAdjustedRealTime());
+                fromMin_[name] = true;
+            } else if ((r.aggregate_name.empty() || r.aggregate_name == "mean") && !fromMin_[name]) {
+                times_.set(name, r.GetAdjustedRealTime());
+            }
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -48,6 +58,7 @@ public:
 private:
     std::function<void(const Times&)> summary_;
     Times times_;
+    std::map<std::string, bool> fromMin_;
 };
 
 // Runs one 1/60 s frame of the world per iteration, records the 95th percentile of the frame times
