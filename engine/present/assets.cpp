@@ -4,7 +4,10 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/present/ogg_length.h"
 
 namespace engine {
 
@@ -172,6 +175,7 @@ SoundCatalog& SoundCatalog::global() {
         } catch (const std::exception& e) {
             log(std::string("Sound catalogue not loaded: ") + e.what());
         }
+        catalog.loadFiles(assetsDir() / "sounds");
     }
     return catalog;
 }
@@ -191,6 +195,18 @@ void SoundCatalog::loadJson(const Json& j, const std::string& where) {
     lengths_ = std::move(loaded);
 }
 
+void SoundCatalog::loadFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        if (file.extension() != ".ogg") continue;
+        if (std::optional<double> seconds = oggVorbisFileLength(file))
+            lengths_[file.stem().string()] = static_cast<float>(*seconds);
+        else
+            log("Sound file without a length: " + file.string());
+    }
+}
+
 bool SoundCatalog::has(std::string_view name) const {
     return lengths_.find(name) != lengths_.end();
 }
@@ -208,6 +224,31 @@ AudioClip AudioClip::named(std::string name) {
 }
 
 // ---- codecs
+
+namespace {
+
+void collectNames(const Json& j, std::set<std::string>& out) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (SpriteCatalog::global().has(s)) out.insert(s);
+    } else if (j.is_array() || j.is_object()) {
+        for (const Json& v : j) collectNames(v, out);
+    }
+}
+
+}  // namespace
+
+std::set<std::string> catalogueSpritesNamedIn(const World& world) {
+    std::set<std::string> out;
+    for (const GameObject* o : world.objects())
+        for (const auto& c : o->components()) {
+            const TypeInfo* type = c->typeInfo();
+            if (!type) continue;
+            for (const FieldInfo& f : type->fields)
+                if (f.write) collectNames(f.write(*c), out);
+        }
+    return out;
+}
 
 void FieldCodec<Sprite>::read(const Json& j, Sprite& out, LoadContext&) {
     if (j.is_null())
