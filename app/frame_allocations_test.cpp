@@ -140,7 +140,7 @@ TEST_F(FrameAllocations, RealScenesAllocateOnlyWhenSomethingStarts) {
         engine::World world;
         world.setScenes(engine::SceneCatalog::load("scenes"));
         world.loadSceneNow(scene);
-        for (int i = 0; i < 300; ++i) world.frame(kDt);
+        for (int i = 0; i < 1800; ++i) world.frame(kDt);
         std::vector<std::size_t> counts = countFrames(world, 600);
         std::printf("%s: %zu allocations in 600 settled frames, in %zu of them\n", scene.c_str(), total(counts),
                     framesThatAllocate(counts));

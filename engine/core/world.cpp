@@ -618,7 +618,18 @@ uint64_t World::startRoutine(Behaviour& owner, Routine routine, std::string name
             "' is inactive!");
         return 0;
     }
-    auto e = std::make_unique<RoutineEntry>();
+    // Entries of ended sequences are used again, with the room their stack had.
+    std::unique_ptr<RoutineEntry> e;
+    if (spareRoutines_.empty()) {
+        e = std::make_unique<RoutineEntry>();
+    } else {
+        e = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        std::vector<Routine::Handle> stack = std::move(e->stack);  // empty: an ended entry's is
+        *e = RoutineEntry{};
+        stack.clear();
+        e->stack = std::move(stack);
+    }
     e->id = nextRoutineId_++;
     e->owner = &owner;
     e->name = std::move(name);
@@ -704,9 +715,14 @@ void World::runRoutines(bool endOfFrame) {
         }
         if (due) stepRoutine(e);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) { return e->finished && !e->running; }),
-                    routines_.end());
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->finished && !routines_[i]->running)
+            spareRoutines_.push_back(std::move(routines_[i]));
+        else
+            routines_[out++] = std::move(routines_[i]);
+    }
+    routines_.resize(out);
 }
 
 namespace {

@@ -231,6 +231,7 @@ private:
     std::vector<HookEntry> hooksAdded_[kHookCount];
     std::vector<HookEntry> hookScratch_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended, kept for the next start
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     uint64_t nextRoutineId_ = 1;
     int phase_ = 0;
