@@ -5,6 +5,7 @@
 
 namespace engine {
 
+#ifndef __SANITIZE_ADDRESS__
 namespace {
 constexpr std::size_t kGrain = 64;    // size classes of 64 bytes...
 constexpr std::size_t kClasses = 33;  // ...up to 2 KB; larger frames are not kept
@@ -21,7 +22,6 @@ std::size_t sizeClass(std::size_t n) {
 }  // namespace
 
 void* Routine::promise_type::operator new(std::size_t n) {
-#ifndef __SANITIZE_ADDRESS__
     if (std::size_t c = sizeClass(n); c < kClasses) {
         std::vector<void*>& free = framePool()[c];
         if (free.empty()) return ::operator new(c * kGrain);
@@ -29,12 +29,10 @@ void* Routine::promise_type::operator new(std::size_t n) {
         free.pop_back();
         return p;
     }
-#endif
     return ::operator new(n);
 }
 
 void Routine::promise_type::operator delete(void* p, std::size_t n) noexcept {
-#ifndef __SANITIZE_ADDRESS__
     if (std::size_t c = sizeClass(n); c < kClasses) {
         try {
             framePool()[c].push_back(p);
@@ -42,11 +40,17 @@ void Routine::promise_type::operator delete(void* p, std::size_t n) noexcept {
         } catch (...) {  // no room for the list: give the frame back instead
         }
     }
-#else
-    (void)n;
-#endif
     ::operator delete(p);
 }
+#else
+void* Routine::promise_type::operator new(std::size_t n) {
+    return ::operator new(n);
+}
+
+void Routine::promise_type::operator delete(void* p, std::size_t) noexcept {
+    ::operator delete(p);
+}
+#endif
 
 void Routine::destroyChain(Handle h) {
     while (h) {
