@@ -6,9 +6,6 @@
 namespace engine {
 
 namespace {
-// Counts the changes of every object tree (all worlds, main thread); starts above the stamp of a
-// new object, so a new object always works its answer out.
-uint64_t g_hierarchyChanges = 1;
 // Creation and attach order across every world: the frame calls hooks in object order, then in
 // component order within an object.
 uint64_t g_objectOrder = 0;
@@ -25,15 +22,11 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() = default;
 
-void GameObject::hierarchyChanged() { ++g_hierarchyChanges; }
-uint64_t GameObject::hierarchyChangeCount() { return g_hierarchyChanges; }
 
-bool GameObject::activeInHierarchy() const {
-    if (activeStamp_ != g_hierarchyChanges) {
-        const Transform* parent = transform_->parent();
-        activeValue_ = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy());
-        activeStamp_ = g_hierarchyChanges;
-    }
+bool GameObject::workOutActive() const {
+    const Transform* parent = transform_->parent();
+    activeValue_ = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeStamp_ = s_hierarchyChanges;
     return activeValue_;
 }
 

@@ -81,6 +81,8 @@ struct Callbacks {
     std::function<void(float)> valueFn;
 };
 
+// What every pass reads comes first, so that a pass over many tweens reads little memory: the
+// first loop stays within the first 64 bytes, the step of a plain tween within the first 100.
 struct Rec {
     Ref<GameObject> obj;
     Kind kind = Kind::moveTo;
@@ -90,18 +92,18 @@ struct Rec {
     bool paused = false;
     bool forward = true;  // pingPong leg
     bool fresh = true;    // started but not yet applied
+    bool due = false;     // the first loop of this pass found it ready to take a step
     LoopType loop = LoopType::none;
     Ease ease = Ease::easeOutExpo;
+    int64_t createdFrame = 0;
     EaseFunction easeFn = nullptr;
     float time = 1.0f;
     float delay = 0.0f;    // left to wait
     float elapsed = 0.0f;  // in the current leg
     float step = 0.0f;     // time to advance in this pass
-    bool due = false;      // the first loop of this pass found it ready to take a step
-    int64_t createdFrame = 0;
     uint32_t objSlot = 0;  // the object's handle slot, where the system lists its tweens
-    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
     Vector3 from, to;     // the ends of the interpolation, read when the tween starts
+    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
     Vector3 base;         // relative kinds: the value without the offset (local position or scale)
     Vector3 lastWritten;  // relative kinds: what was written last, to notice other code's changes
     Quaternion baseRot, lastRot, lastLeft, lastRight;
