@@ -1,15 +1,17 @@
 #include "app/games.h"
 
 #include "care/register_care.h"
+#include "checkup_learning/register_checkup_learning.h"
 #include "common/register_common.h"
-#include "shell/register_shell.h"
+#include "shell/screens/register_screens.h"
 
 namespace app {
 
 void registerGames() {
-    shell::registerShell();
+    shell::registerScreens();
     common::registerCommon();
     care::registerCare();
+    checkup_learning::registerCheckupLearning();
 }
 
 }  // namespace app

@@ -4,12 +4,12 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/errors.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
-#include "shell/exit_panel.h"
 
 using namespace engine::ads;
 
@@ -31,16 +31,7 @@ struct AdLines {
     const char* reward;  // followed by the amount
 };
 
-void registerAds(engine::Registry& registry) {
-    registry.add<GoogleAdMobController>("GoogleAdMobController");
-    registry.add<ExitPanel>("ExitPanel");
-}
-
-}  // namespace shell
-
 namespace {
-
-using shell::AdLines;
 
 const AdLines kBanner{
     .request = "Requesting Banner ad.",
@@ -177,8 +168,15 @@ void GoogleAdMobController::start() {
     const engine::Settings& settings = engine::Settings::current();
     sdk->setIOSAppPauseOnBackground(true);
     std::vector<std::string> testDeviceIds{"SIMULATOR", settings.testDeviceId};
+    // An unknown value must not keep every ad from loading: it falls back to unspecified.
+    ChildDirectedTreatment treatment = ChildDirectedTreatment::Unspecified;
+    try {
+        treatment = parseChildDirectedTreatment(settings.childDirectedTreatment);
+    } catch (const engine::FormatError& e) {
+        engine::log(std::string(e.what()) + "; using unspecified");
+    }
     RequestConfiguration configuration{
-        .childDirectedTreatment = parseChildDirectedTreatment(settings.childDirectedTreatment),
+        .childDirectedTreatment = treatment,
         .testDeviceIds = std::move(testDeviceIds),
     };
     sdk->setRequestConfiguration(configuration);
@@ -472,3 +470,9 @@ void GoogleAdMobController::LoadUmpScene() {
 void GoogleAdMobController::setAdOpenBoolOn() {
     engine::Prefs::setInt("appOpenAd", 0);
 }
+
+void registerAds(engine::Registry& registry) {
+    registry.add<GoogleAdMobController>("GoogleAdMobController");
+}
+
+}  // namespace shell

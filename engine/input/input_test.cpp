@@ -9,14 +9,14 @@
 
 #include "engine/physics/physics.h"
 #include "engine/present/present.h"
-#include "engine/testing/script.h"
+#include "engine/playback/script.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 
 namespace engine {
 namespace {
 
-using testing::ScriptRunner;
+using playback::ScriptRunner;
 using testing::Sim;
 using testing::SimInput;
 
@@ -61,7 +61,7 @@ protected:
         registerInput();
         Registry::global().add<PointerRecorder>("PointerRecorder");
         Registry::global().add<Poller>("Poller");
-        testing::registerInputVerbs();
+        playback::registerInputVerbs();
     }
     void SetUp() override { events().clear(); }
 };
@@ -226,6 +226,17 @@ TEST_F(InputTest, InterfaceTakesThePressBeforeWorldColliders) {
     EXPECT_EQ(take(), "World:Down");
 }
 
+TEST_F(InputTest, TheSelectedButtonIsTheOneLastClickedAndNoneSelectedThrows) {
+    Sim sim(buttonOverCollider(Json::array(), Json::array()));
+    EXPECT_THROW(EventSystem::selectedButton(), MissingReference);
+    SimInput::pressAt(sim.world(), {640, 360});
+    SimInput::release(sim.world());
+    sim.frame();
+    EXPECT_EQ(&EventSystem::selectedButton(), &sim.obj("Button"));
+    Destroy(sim.obj("Button"));
+    EXPECT_THROW(EventSystem::selectedButton(), MissingReference) << "a destroyed button is no longer selected";
+}
+
 TEST_F(InputTest, InteractableAndRaycastFlagsGateTheInterface) {
     struct Case {
         const char* what;
@@ -380,6 +391,22 @@ TEST_F(InputTest, ScriptVerbsDriveTheSameInput) {
               "Tool:Down, poll:down held, Tool:Drag, poll:held, Tool:Drag, poll:held, Tool:Drag, poll:held, "
               "Tool:Up, poll:up, Goal:Down, Goal:Up, poll:down up, poll:back");
     EXPECT_NEAR(Input::mouseWorldPosition().x, 3.0f, 1e-4f);
+}
+
+TEST_F(InputTest, AMoveToNumbersThatAreNoFiniteDecimalsNamesTheLineAndTheWord) {
+    Sim sim(withCamera(Json::array({draggable("Tool", {-3, 0, 0})})));
+    std::istringstream text("0.01 move 2 0\n0.03 move 1e39 0\n0.05 move nan 0\n0.07 move 0 0x10\n");
+    ScriptRunner script = ScriptRunner::parse(text, "test.script");
+    for (int i = 0; i < 6 && !script.done(); ++i) {
+        script.runDue(sim.world(), sim.realTime());
+        sim.fixedSteps(1);
+    }
+    EXPECT_TRUE(script.done());
+    for (const char* line : {"test.script:2 move: expected a finite decimal number within the float range, got '1e39'",
+                             "test.script:3 move: expected a finite decimal number within the float range, got 'nan'",
+                             "test.script:4 move: expected a finite decimal number within the float range, got '0x10'"})
+        EXPECT_TRUE(sim.log().contains(std::string("Exception in ") + line)) << line;
+    EXPECT_NEAR(Input::mouseWorldPosition().x, 2.0f, 1e-4f) << "the bad moves changed nothing";
 }
 
 }  // namespace
