@@ -331,4 +331,425 @@ TEST(EatingLevel, PlaysFromTheTileThroughMilkModeAndCerealModeToTheSpoon) {
     EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
+// ---- the start step and the route flags ---------------------------------------------------------
+
+// What a start opens for the route flags it finds, and what the next load of the scene opens.
+struct RouteCase {
+    const char* name;
+    int isfeeder, isCereal, cone;
+    bool milk, cereal, iceCream;  // what this start opens
+    int isCerealAfter;
+    bool milkNext, cerealNext;  // what a plain reload opens next
+};
+const RouteCase kRoutes[] = {
+    {"nothing", 0, 0, 0, false, false, false, 0, false, false},
+    {"milk request", 1, 0, 0, true, false, false, 0, false, false},
+    {"milk request wins over cereal", 1, 1, 0, true, false, false, 0, false, false},
+    {"cereal keeps opening", 0, 1, 0, false, true, false, 1, false, true},
+    {"ice cream once", 0, 0, 1, false, false, true, 0, false, false},
+    {"ice cream stays in beside cereal", 0, 1, 1, false, true, true, 1, false, true},
+    {"ice cream stays in beside milk", 1, 0, 1, true, false, true, 0, false, false},
+};
+
+void expectOpened(Game& g, bool milk, bool cereal, bool iceCream) {
+    g.sim.seconds(0.6f);
+    EXPECT_EQ(g.obj("/Feederworking").activeSelf() && near(g.at("/Feederworking"), {0, 0, 0}), milk);
+    EXPECT_EQ(g.armed(kMilkTool) && near(g.at(kMilkTool), kToolSpot), milk);
+    EXPECT_EQ(near(g.at("/Feederworking2"), {0, 0, 0}), cereal);
+    EXPECT_EQ(g.armed(kCerealMilk), cereal);
+    if (cereal) {
+        EXPECT_FALSE(g.obj("/Feederworking").activeSelf());
+    }
+    EXPECT_EQ(g.shown("/Canvas/BackButton"), milk || cereal);
+    EXPECT_EQ(near(g.at("/iceCream"), {0, -2.22f, 0}), iceCream);
+    EXPECT_EQ(g.armed("/iceCream"), iceCream);
+}
+
+TEST(EatingLevel, RouteFlagsDecideWhatEachStartOpens) {
+    setUp();
+    for (const RouteCase& c : kRoutes) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        Prefs::setInt("isfeeder", c.isfeeder);
+        Prefs::setInt("isCereal", c.isCereal);
+        Prefs::setInt("cone", c.cone);
+        Prefs::setInt("eat23", 1);
+        g.sim.frame();
+        EXPECT_EQ(Prefs::getInt("isfeeder"), 0);
+        EXPECT_EQ(Prefs::getInt("isCereal"), c.isCerealAfter);
+        EXPECT_EQ(Prefs::getInt("cone"), 0);
+        expectOpened(g, c.milk, c.cereal, c.iceCream);
+        g.sim.seconds(1.0f);
+        EXPECT_EQ(near(g.at("/iceCream"), {0, -2.22f, 0}), c.iceCream) << "nothing parks it later";
+
+        g.sim.world().loadScene("EatingLevel");
+        g.sim.frame();
+        g.sim.frame();
+        expectOpened(g, c.milkNext, c.cerealNext, false);
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, TheInterstitialIsAskedForOncePerMenuVisit) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    EXPECT_EQ(Prefs::getInt("eat23"), 1) << "written without an ads controller too";
+    ASSERT_NO_FATAL_FAILURE(g.milkMode());
+    ASSERT_NO_FATAL_FAILURE(g.clickReload("/Canvas/BackButton"));
+    EXPECT_EQ(Prefs::getInt("eat23"), 1);
+    EXPECT_FALSE(g.sim.log().contains("Interstitial ad is"));
+}
+
+TEST(EatingLevel, TheCharacterIndexIsCheckedOnceAndKept) {
+    setUp();
+    struct Case {
+        int stored;
+        int plays;
+    };
+    for (const Case c : {Case{0, 0}, Case{3, 3}, Case{4, 0}, Case{-1, 0}, Case{1000000, 0}}) {
+        SCOPED_TRACE(c.stored);
+        Game g;
+        Prefs::setInt("CurrentCharacter", c.stored);
+        g.sim.frame();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(g.shown(character(i)), i == c.plays) << i;
+        EXPECT_EQ(g.sim.get<EatingManager>("/Manager").currentCharacter.get(), &g.obj(character(c.plays)));
+        // A later change of the key does not move the hints to another character.
+        Prefs::setInt("CurrentCharacter", 2);
+        g.sim.press("/TableFoods/Food4/Plate/spoon");  // inactive: nothing to press
+        g.sim.frame();
+        g.sim.release();
+        g.sim.frame();
+        g.obj("/TableFoods/Food7").setActive(true);
+        g.sim.press("/TableFoods/Food7/Burger");
+        g.sim.frame();
+        EXPECT_TRUE(g.shown(character(c.plays) + "/MouthHand"));
+        g.sim.release();
+        g.sim.frame();
+        EXPECT_FALSE(g.shown(character(c.plays) + "/MouthHand"));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, AFailedMilkStepLeavesNoMilkRequestBehind) {
+    setUp();
+    Game g;
+    Prefs::setInt("isfeeder", 1);
+    g.sim.get<EatingManager>("/Manager").MilkTool = {};  // the milk step cannot finish
+    g.sim.frame();
+    EXPECT_TRUE(g.sim.log().contains("Exception in EatingManager.Start")) << g.logText();
+    EXPECT_EQ(Prefs::getInt("isfeeder"), 0);
+    g.sim.world().loadScene("EatingLevel");
+    g.sim.frame();
+    g.sim.frame();
+    EXPECT_EQ(g.sim.world().sceneLoadCount(), 2);
+    expectOpened(g, false, false, false);
+}
+
+// ---- mode buttons --------------------------------------------------------------------------------
+
+TEST(EatingLevel, ModeButtonsWorkWhileTheyAreStillSlidingIn) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(0.35f);  // the cereal button has just begun to move
+    const float x = g.obj("/Canvas/ButtonBar/Cereal").transform().localPosition().x;
+    EXPECT_LT(x, -1);
+    ASSERT_NO_FATAL_FAILURE(g.cerealMode());
+    expectOpened(g, false, true, false);
+}
+
+TEST(EatingLevel, TheFirstPressOfMilkAndCerealAndEveryBackReloadAndZeroTheOtherGamesKeys) {
+    setUp();
+    struct Case {
+        const char* button;
+        int isCerealBefore;
+        bool reloads;
+        int isfeederAfter, isCerealAfter;
+    };
+    const Case cases[] = {
+        {"/Canvas/ButtonBar/Milk", 1, true, 0, 0},   // and milk mode opens at once
+        {"/Canvas/ButtonBar/Cereal", 0, true, 0, 1},
+        {"/Canvas/ButtonBar/Cereal", 1, false, 0, 1},  // cereal mode: the steps again, no reload
+        {"/Canvas/BackButton", 1, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + " isCereal " + std::to_string(c.isCerealBefore));
+        Game g;
+        Prefs::setInt("isCereal", c.isCerealBefore);
+        g.sim.frame();
+        g.sim.seconds(2.2f);
+        for (const char* key : {"eat", "BallLevel", "castleLevel", "Level3Cake"}) Prefs::setInt(key, 1);
+        g.obj("/Canvas/BackButton").setActive(true);
+        const int loads = g.sim.world().sceneLoadCount();
+        g.click(c.button);
+        g.sim.frame();
+        g.sim.frame();
+        EXPECT_EQ(g.sim.world().sceneLoadCount(), loads + (c.reloads ? 1 : 0));
+        for (const char* key : {"eat", "BallLevel", "castleLevel", "Level3Cake"})
+            EXPECT_EQ(Prefs::getInt(key), c.reloads ? 0 : 1) << key;
+        EXPECT_EQ(Prefs::getInt("isfeeder"), c.isfeederAfter);
+        EXPECT_EQ(Prefs::getInt("isCereal"), c.isCerealAfter);
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+// Where the panels are after each mode button, from a scene in milk mode.
+TEST(EatingLevel, EachModeButtonBringsItsPanelAndParksTheOthers) {
+    setUp();
+    struct Case {
+        const char* button;
+        const char* atPos;               // the grid shown at `pos`, if any
+        std::vector<const char*> aside;  // grids at `pos` + (20, 0, 0)
+        bool workAreasParked;
+        bool backButton;
+    };
+    const Case cases[] = {
+        {"FoodButton", "/Canvas/pizzaGrid", {}, true, false},
+        {"ShakeButton", "/ShakeGrid", {"/Canvas/pizzaGrid", "/FriedGrid"}, true, false},
+        {"FriesButton", "/FriedGrid", {"/Canvas/pizzaGrid", "/ShakeGrid"}, true, false},
+        {"BibButton", nullptr, {"/Canvas/pizzaGrid"}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        Game g;
+        Prefs::setInt("isfeeder", 1);
+        Prefs::setInt("CurrentCharacter", 1);
+        g.sim.frame();
+        g.obj("/TableFoods/Food3").setActive(true);
+        g.sim.seconds(2.2f);
+        const std::string button = std::string("/Canvas/ButtonBar/") + c.button;
+        g.click(button);
+        EXPECT_TRUE(near(g.at("/Effects/applyEffect"), g.at(button)));
+        EXPECT_TRUE(g.sim.get<engine::ParticleSystem>("/Effects/applyEffect").isPlaying());
+        EXPECT_TRUE(g.playing("CompletionSound") && g.playing("HappySound"));
+        g.sim.seconds(0.6f);
+        const Vector3 pos = g.at("/Canvas/pos");
+        if (c.atPos) {
+            EXPECT_TRUE(near(g.at(c.atPos), pos));
+        }
+        for (const char* a : c.aside) EXPECT_TRUE(near(g.at(a), pos + Vector3{20, 0, 0})) << a;
+        EXPECT_EQ(near(g.at("/Feederworking"), {0, -10, 0}), c.workAreasParked);
+        EXPECT_TRUE(near(g.at("/Feederworking2"), {0, -10, 0}));
+        EXPECT_TRUE(near(g.at("/Dfeeder"), {0, -6.62f, 0})) << "the bib button's two moves end here";
+        EXPECT_FALSE(g.shown("/TableFoods/Food3")) << "foods off";
+        EXPECT_EQ(g.shown("/Canvas/BackButton"), c.backButton);
+        EXPECT_TRUE(near(g.obj(button).transform().localScale(), {1, 1, 1})) << "the punch ends where it began";
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, FoodAndFruitButtonsNamingNoEntryAreIgnored) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    g.click("/Canvas/ButtonBar/FoodButton");
+    g.click("/Canvas/pizzaGrid/3");
+    ASSERT_TRUE(g.shown("/TableFoods/Food3"));
+    ASSERT_TRUE(g.armed("/TableFoods/Food3/Bbq"));
+    g.sim.log().clear();
+    GameObject& foodButton = g.obj("/Canvas/pizzaGrid/5");
+    for (const char* bad : {"14", "-1", "x", " 3", "3a", "99999999999"}) {
+        SCOPED_TRACE(bad);
+        foodButton.name = bad;
+        g.click("/Canvas/pizzaGrid/" + std::string(bad));
+        EXPECT_TRUE(g.shown("/TableFoods/Food3")) << "nothing is hidden";
+        for (int i = 0; i < 14; ++i)
+            if (i != 3) {
+                EXPECT_FALSE(g.shown("/TableFoods/Food" + std::to_string(i))) << i;
+            }
+    }
+    // A name with a leading zero names the entry it reads as.
+    foodButton.name = "07";
+    g.click("/Canvas/pizzaGrid/07");
+    EXPECT_FALSE(g.shown("/TableFoods/Food3"));
+    EXPECT_TRUE(g.shown("/TableFoods/Food7"));
+    EXPECT_TRUE(g.armed("/TableFoods/Food7/Burger"));
+    EXPECT_TRUE(near(g.obj("/TableFoods/Food7/Burger").transform().localPosition(), {0, 0.6f, 0}));
+
+    g.click("/Canvas/FruitButtons/2");
+    ASSERT_TRUE(g.shown("/shakeWoking/Strawberry"));
+    EXPECT_EQ(g.sim.get<EatingManager>("/Manager").FruitNumber, 2);
+    g.sim.seconds(0.6f);
+    const Vector3 knife = g.at("/shakeWoking/knife");
+    EXPECT_TRUE(near(knife, {4.65f, -2.15f, 0}));
+    GameObject& fruitButton = g.obj("/Canvas/FruitButtons/1");
+    for (const char* bad : {"3", "-1", "apple", "1.5"}) {
+        SCOPED_TRACE(bad);
+        fruitButton.name = bad;
+        g.click("/Canvas/FruitButtons/" + std::string(bad));
+        EXPECT_TRUE(g.shown("/shakeWoking/Strawberry"));
+        EXPECT_FALSE(g.shown("/shakeWoking/Banana"));
+        EXPECT_EQ(g.sim.get<EatingManager>("/Manager").FruitNumber, 2);
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+TEST(EatingLevel, HomeLeavesForTheMenuAndTheIceCreamButtonAsksForLevel3) {
+    setUp();
+    {
+        Game g;
+        g.sim.frame();
+        g.sim.seconds(2.2f);
+        g.click("/Canvas/ButtonBar/IceCreamButton");
+        g.sim.frame();
+        EXPECT_TRUE(g.sim.log().contains("Scene 'Level3' couldn't be loaded")) << g.logText();
+        EXPECT_EQ(g.sim.scene(), "EatingLevel");
+        g.click("/Canvas/HomeButton");
+        g.sim.frame();
+        EXPECT_EQ(Prefs::getInt("home"), 1);
+        EXPECT_EQ(g.sim.scene(), "MainPage");
+        EXPECT_FALSE(EatingManager::Instance) << "the instance goes with its scene";
+    }
+}
+
+// ---- the machines --------------------------------------------------------------------------------
+
+TEST(EatingLevel, AStoppedMachineKeepsItsProgressAndGoesOnFromThere) {
+    setUp();
+    struct Case {
+        const char* name;
+        int isCereal;
+        const char* body;
+    };
+    for (const Case c : {Case{"warmer", 0, "/Feederworking/FeederMachine/Body"},
+                         Case{"cereal machine", 1, "/Feederworking2/FeederMachine2/Body"}}) {
+        SCOPED_TRACE(c.name);
+        Game g;
+        Prefs::setInt(c.isCereal ? "isCereal" : "isfeeder", 1);
+        g.sim.frame();
+        if (c.isCereal) {
+            g.sim.seconds(0.6f);
+            ASSERT_NO_FATAL_FAILURE(g.pourMilkAndSugar(kCerealMilk, kCerealSugar, kBowl));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(g.toWarmer());
+        }
+        g.sim.press(kMachineButton);
+        g.sim.frames(200);
+        g.sim.release();
+        g.sim.frame();
+        const float kept = g.slider().value();
+        EXPECT_NEAR(kept, 0.4f, 0.003f);
+        EXPECT_TRUE(g.shown(kMachineHand)) << "stopping shows the hint again";
+        EXPECT_FALSE(g.shown(std::string(c.body) + "/" + (c.isCereal ? "Stream" : "Steam")));
+        EXPECT_FALSE(g.sim.get<shell::RotateHelper>(c.body).enabled());
+        EXPECT_NEAR(g.obj(c.body).transform().localEulerAngles().z, 0, 1e-3f);
+        EXPECT_FALSE(g.playing("MachineSound"));
+        g.sim.seconds(1.0f);
+        EXPECT_EQ(g.slider().value(), kept);
+        EXPECT_TRUE(g.shown(kSlider)) << "shown at its value";
+        EXPECT_EQ(g.holdMachine(), 486 - 200);
+        EXPECT_FALSE(g.shown(kMachineHand));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, TheWarmerAndCerealMachineLeaveTheMixersButtonAlone) {
+    setUp();
+    for (int isCereal : {0, 1}) {
+        SCOPED_TRACE(isCereal);
+        Game g;
+        Prefs::setInt(isCereal ? "isCereal" : "isfeeder", 1);
+        g.sim.frame();
+        if (isCereal) {
+            g.sim.seconds(0.6f);
+            ASSERT_NO_FATAL_FAILURE(g.pourMilkAndSugar(kCerealMilk, kCerealSugar, kBowl));
+        } else {
+            ASSERT_NO_FATAL_FAILURE(g.toWarmer());
+        }
+        g.obj("/Canvas/machineButton").setActive(true);  // a shake waiting for its mixer
+        g.obj("/Canvas/buttonHand").setActive(true);
+        EXPECT_EQ(g.holdMachine(), 486);
+        g.sim.seconds(2.2f);
+        EXPECT_FALSE(g.obj(isCereal ? "/Feederworking2" : "/Feederworking").activeSelf());
+        EXPECT_TRUE(g.shown("/Canvas/machineButton"));
+        EXPECT_TRUE(g.shown("/Canvas/buttonHand"));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, CerealBowlAndMachineComeBackIfAModeButtonMovedThemAway) {
+    setUp();
+    Game g;
+    Prefs::setInt("isCereal", 1);
+    g.sim.frame();
+    g.sim.seconds(0.6f);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(kCerealMilk, kBowl, [&] { return g.locked(kCerealMilk); }));
+    g.sim.seconds(5.6f);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(kCerealSugar, kBowl, [&] { return g.locked(kCerealSugar); }));
+    g.sim.seconds(7.7f);  // the first placing has begun
+    g.click("/Canvas/ButtonBar/FoodButton");
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at("/Feederworking2"), {0, -10, 0}));
+    EXPECT_LT(g.at(kBowl).y, -5) << "the bowl went with its work area";
+    g.sim.seconds(2.0f);  // the second placing
+    EXPECT_TRUE(near(g.at(kBowl), {-0.15f, -1.41f, 0}));
+    EXPECT_TRUE(near(g.at(kCerealMachine), {3.77f, 1, 0}));
+    EXPECT_EQ(g.holdMachine(), 486);
+    EXPECT_TRUE(g.armed(kSpoon));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// ---- drinking ------------------------------------------------------------------------------------
+
+TEST(EatingLevel, CharactersOneAndTwoDrinkAtTheFixedSpotTheOthersAtTheirMouth) {
+    setUp();
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        Game g;
+        Prefs::setInt("CurrentCharacter", c);
+        g.sim.frame();
+        // Wherever this character's mouth is.
+        g.obj(mouth(c)).transform().setLocalPosition({0.8f, 1.3f, 0});
+        GameObject& bottle = g.obj("/Dfeeder");
+        bottle.transform().setPosition({0, -1.95f, 0});
+        g.sim.get<engine::BoxCollider2D>("/Dfeeder").setEnabled(true);
+        g.sim.get<Drag4>("/Dfeeder").isStop = false;
+        ASSERT_NO_FATAL_FAILURE(g.dragOnto("/Dfeeder", mouth(c), [&] { return g.locked("/Dfeeder"); }));
+        g.sim.seconds(0.6f);
+        const Vector3 expected = (c == 1 || c == 2) ? Vector3{-0.421f, -1, 0} : Vector3{0.8f, -0.7f, 0};
+        EXPECT_TRUE(near(g.at("/Dfeeder"), expected)) << g.at("/Dfeeder").x << ", " << g.at("/Dfeeder").y;
+        EXPECT_EQ(g.state(c), "BoyEating");
+        g.sim.seconds(4.0f);
+        EXPECT_EQ(g.state(c), "Boyclap");
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(g.obj(character(i) + "/DirtLayer").activeSelf(), i == c) << "dirty mouth " << i;
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
+    setUp();
+    Game g;
+    Prefs::setInt("isfeeder", 1);
+    g.sim.frame();
+    g.sim.seconds(0.2f);  // the milk tool is still on its way to its spot
+    g.sim.press(kMilkTool);
+    g.sim.frame();
+    g.sim.moveTo(kWarmerBottle);
+    for (int f = 0; f < 60 && !g.locked(kMilkTool); ++f) g.sim.frame();
+    EXPECT_TRUE(g.locked(kMilkTool)) << "it pours once it follows the finger";
+    g.sim.release();
+    g.sim.seconds(5.6f);
+    EXPECT_TRUE(g.armed(kSugarTool));
+
+    // A released tool glides back to where it was pressed, and a press during that glide stops it.
+    g.sim.press(kSugarTool);
+    g.sim.frame();
+    g.sim.moveTo(6, 3);
+    g.sim.frames(3);
+    g.sim.release();
+    g.sim.frames(3);
+    const Vector3 mid = g.at(kSugarTool);
+    EXPECT_FALSE(near(mid, kToolSpot));
+    g.sim.press(kSugarTool);
+    g.sim.frame();
+    g.sim.release();
+    g.sim.seconds(0.5f);
+    EXPECT_TRUE(near(g.at(kSugarTool), mid, 0.05f)) << "the new press point";
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
 }  // namespace
+
