@@ -18,7 +18,9 @@
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
+#include "engine/testing/script.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/sim_input.h"
 #include "shell/tween_helpers.h"
 
 namespace {
@@ -748,6 +750,37 @@ TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
     g.sim.release();
     g.sim.seconds(0.5f);
     EXPECT_TRUE(near(g.at(kSugarTool), mid, 0.05f)) << "the new press point";
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// ---- the pointer road ----------------------------------------------------------------------------
+
+// The milk road as the window would play it (`minigames --scene EatingLevel --script
+// care/eating/testdata/milk_road.script`): taps, drags and the held warmer button at fixed times.
+TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
+    setUp();
+    engine::testing::registerInputVerbs();
+    Game g;
+    auto script = engine::testing::ScriptRunner::parseFile("care/eating/testdata/milk_road.script");
+    int frames = 0;
+    auto runUntil = [&](double t) {
+        while (frames / 60.0 < t) {
+            script.runDue(g.sim.world(), frames / 60.0);
+            g.sim.frame();
+            ++frames;
+        }
+    };
+    runUntil(19.5);
+    EXPECT_EQ(g.sim.world().sceneLoadCount(), 2) << "the milk button's reload";
+    EXPECT_TRUE(g.locked(kWarmerBottle));
+    EXPECT_TRUE(g.sim.get<EatingManager>("/Manager").isFeederMachine);
+    runUntil(31.5);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(near(g.at("/Feederworking"), {0, -12, 0}) || !g.obj("/Feederworking").activeSelf());
+    EXPECT_EQ(g.state(0), "BoyEating");
+    runUntil(36.0);
+    EXPECT_EQ(g.state(0), "Boyclap");
+    EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
     EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
