@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/present/ogg_length.h"
 
 namespace engine {
 
@@ -172,6 +173,7 @@ SoundCatalog& SoundCatalog::global() {
         } catch (const std::exception& e) {
             log(std::string("Sound catalogue not loaded: ") + e.what());
         }
+        catalog.loadFiles(assetsDir() / "sounds");
     }
     return catalog;
 }
@@ -189,6 +191,18 @@ void SoundCatalog::loadJson(const Json& j, const std::string& where) {
         loaded[name] = v.get<float>();
     }
     lengths_ = std::move(loaded);
+}
+
+void SoundCatalog::loadFiles(const std::filesystem::path& dir) {
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::filesystem::path& file = it->path();
+        if (file.extension() != ".ogg") continue;
+        if (std::optional<double> seconds = oggVorbisFileLength(file))
+            lengths_[file.stem().string()] = static_cast<float>(*seconds);
+        else
+            log("Sound file without a length: " + file.string());
+    }
 }
 
 bool SoundCatalog::has(std::string_view name) const {

@@ -1,7 +1,8 @@
 // Asset catalogues: the sprites and sound clips that scenes name. There are no texture or audio
 // files the engine depends on; a sprite is a name looked up in assets/sprites.json (size, pivot,
-// placeholder colour and shape, optional image file) and a clip is a name with a length from
-// assets/sounds.json. The front end draws and plays from the same catalogues.
+// placeholder colour and shape, optional image file) and a clip is a name with a length, read from
+// its sound file or listed in assets/sounds.json. The front end draws and plays from the same
+// catalogues.
 //
 // assets/sprites.json:
 //   { "pixelsPerUnit": 100,
@@ -13,9 +14,11 @@
 // front end looks for assets/sprites/<name>.png. A name missing from the catalogue still works: it
 // is a 1 x 1 grey rectangle.
 //
-// assets/sounds.json: { "HappySound": 1.2, "RubSound": 0.8 }  (clip name -> length in seconds).
-// A clip missing from it has length 1 s; a scene may also give { "name": "x", "length": 2.5 }.
-// Files are looked up by the front end as assets/sounds/<name>.wav / .ogg / .mp3.
+// A clip's length is that of assets/sounds/<name>.ogg (read from the Ogg pages, see ogg_length.h),
+// so the clock ends a sound when the file does; a clip without a readable .ogg file takes its
+// length from assets/sounds.json: { "HappySound": 1.2, "RubSound": 0.8 } (clip name -> seconds).
+// A clip in neither has length 1 s; a scene may also give { "name": "x", "length": 2.5 }.
+// Files are played by the front end from assets/sounds/<name>.wav / .ogg / .mp3.
 //
 // The catalogues load once, on first use, from assetsDir(): MG_ASSETS_DIR if set, else
 // $MG_SOURCE_DIR/assets, else "assets" under the working directory. The app may call
@@ -79,6 +82,9 @@ public:
     static SoundCatalog& global();
     void loadFile(const std::filesystem::path& file);
     void loadJson(const Json& j, const std::string& where);
+    // Sets the length of every clip with an .ogg file in `dir` to the file's; a file that is not
+    // Ogg Vorbis logs a line and leaves the clip's length as it was. A missing folder adds nothing.
+    void loadFiles(const std::filesystem::path& dir);
     void add(std::string name, float length) { lengths_[std::move(name)] = length; }
     bool has(std::string_view name) const;
     // Length in seconds; 1 for a clip not in the catalogue.
