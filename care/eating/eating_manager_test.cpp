@@ -784,5 +784,95 @@ TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
     EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
+// ---- the drag script -----------------------------------------------------------------------------
+
+// While held, objects show the hint hand of their tag or name; the release hides it again. A locked
+// object's press still plays the drag sound and shows its hint, but it neither follows nor glides.
+TEST(EatingLevel, HeldObjectsShowTheirHintHandAndLockedOnesStayPut) {
+    setUp();
+    struct Case {
+        const char* object;
+        const char* hand;
+        bool lockIt;
+    };
+    const Case cases[] = {
+        {"/BibRack/BibImage1", "/BibHand", false},
+        {kMilkTool, "/feederHand", false},
+        {"/TableFoods/Food7/Burger", "/Characters/Character3/MouthHand", false},
+        {"/shakeWoking/Apple/Piece1", "/shakeWoking/machineHand", false},
+        {"/CatFood", "/Cat/CatFoodHand", false},
+        {"/CatFood", "/Cat/CatFoodHand", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.object) + (c.lockIt ? " locked" : ""));
+        Game g;
+        // Milk mode brings the milk tool; its spot covers the cat food's, so only for that case.
+        Prefs::setInt("isfeeder", c.object == std::string(kMilkTool) ? 1 : 0);
+        Prefs::setInt("CurrentCharacter", 3);
+        g.sim.frame();
+        g.sim.seconds(0.6f);
+        g.obj("/TableFoods/Food7").setActive(true);
+        g.sim.get<Drag4>("/TableFoods/Food7/Burger").isStop = false;
+        g.obj("/shakeWoking").setActive(true);
+        g.obj("/shakeWoking").transform().setPosition({0, 0, 0});
+        g.obj("/shakeWoking/Apple").setActive(true);
+        g.sim.get<engine::BoxCollider2D>("/shakeWoking/Apple/Piece1").setEnabled(true);
+        g.sim.get<Drag4>(c.object).isStop = c.lockIt;
+        const Vector3 from = g.at(c.object);
+
+        g.sim.press(c.object);
+        g.sim.frame();
+        EXPECT_TRUE(g.playing("dragSound"));
+        EXPECT_TRUE(g.shown(c.hand));
+        g.sim.moveTo(-2, 3.5);
+        g.sim.frames(3);
+        EXPECT_EQ(near(g.at(c.object), {-2, 3.5f, 0}, 0.05f), !c.lockIt);
+        g.sim.release();
+        g.sim.frame();
+        EXPECT_FALSE(g.shown(c.hand));
+        g.sim.seconds(0.5f);
+        EXPECT_TRUE(near(g.at(c.object), from, 0.01f)) << "back where it was pressed, or never moved";
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+TEST(EatingLevel, ABibImageFollowsAfterItsPressRetagsIt) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    const std::string bib = "/BibRack/BibImage0";
+    EXPECT_EQ(g.obj(bib).tag, "Finish");
+    g.sim.press(bib);
+    g.sim.frame();
+    EXPECT_EQ(g.obj(bib).tag, "Player");
+    g.sim.moveTo(mouth(0));
+    g.sim.frames(2);
+    EXPECT_TRUE(near(g.at(bib), g.at(mouth(0)), 0.05f));
+    g.obj(bib).tag = "Finish";  // as when the bib takes it
+    g.sim.moveTo(2, -1);
+    g.sim.frames(2);
+    EXPECT_TRUE(near(g.at(bib), g.at(mouth(0)), 0.05f)) << "a \"Finish\" object stops following";
+}
+
+TEST(EatingLevel, TheTissueIsDrawnWhileHeldAndForAFifthOfASecondAfter) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    auto& sprite = g.sim.get<engine::SpriteRenderer>("/TissueBox/Tissue");
+    EXPECT_FALSE(sprite.enabled());
+    g.sim.press("/TissueBox/Tissue");
+    g.sim.frame();
+    EXPECT_TRUE(sprite.enabled());
+    g.sim.moveTo(0, 0);
+    g.sim.frames(10);
+    g.sim.release();
+    g.sim.frame();
+    g.sim.seconds(0.15f);
+    EXPECT_TRUE(sprite.enabled());
+    g.sim.seconds(0.07f);
+    EXPECT_FALSE(sprite.enabled());
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
 }  // namespace
 
