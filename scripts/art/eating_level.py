@@ -4,8 +4,8 @@
 Run: python3 scripts/art/eating_level.py
 Every drawing is in view-box units (1 world unit = 100), y down. The character
 stands at the middle of the kitchen with its mouth 1 unit above its origin; the
-bottles, the cone and the shake glass have their pivot near their foot, so they
-stand on the point the scene moves them to.
+bottles, the cone and the shake glass have their pivot low on their body, so that
+parked below the view they stay out of sight and held to the mouth they reach it.
 """
 
 import math
