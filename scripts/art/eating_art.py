@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the drawings of the feeding scene (EatingLevel) into assets/sprites/.
 
-Run: python3 scripts/art/eating_level.py
+Run: python3 scripts/art/eating_art.py
 Every drawing is in view-box units (1 world unit = 100), y down. The character
 stands at the middle of the kitchen with its mouth 1 unit above its origin; the
 bottles, the cone and the shake glass have their pivot low on their body, so that
