@@ -18,6 +18,7 @@
 // Drag4 belongs in scenes with an EatingManager.
 #pragma once
 
+#include "common/drag_rows.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
@@ -33,6 +34,9 @@ public:
 
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+
+    // The dispatch table of every Drag4.
+    static inline common::DragRows<Drag4> rows;
 
     void onMouseDown() override;
     void onMouseDrag() override;
@@ -50,7 +54,6 @@ public:
     static void describe(engine::Describer<Drag4>& d);
 
 private:
-    friend struct Drag4Rows;
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
     engine::Vector3 startPos{};

@@ -3,15 +3,16 @@
 #include <string>
 
 #include "care/eating/drag4.h"
+#include "care/eating/eating_drag_rows.h"
 #include "care/eating/eating_steps.h"
 #include "engine/core/log.h"
 #include "engine/present/animation.h"
+#include "engine/input/input.h"
 #include "engine/services/preferences.h"
 #include "shell/ads_controller.h"
 
 namespace care {
 
-using common::need;
 using engine::GameObject;
 using engine::Prefs;
 using engine::Vector3;
@@ -59,7 +60,7 @@ void EatingManager::start() {
     if (iceCreamCame) showIceCream();
 
     if (Prefs::getInt("eat23") == 0) {
-        if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+        if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
         Prefs::setInt("eat23", 1);
     }
 
@@ -91,7 +92,7 @@ void EatingManager::showIceCream() {
     Prefs::setInt("cone", 0);
     moveWorld(*iceCream, {0, -2.22f, 0}, 0.3f);
     arm(*iceCream);
-    childOf(*iceCream, 0).transform().setLocalScale(Vector3::one());
+    common::childOf(*iceCream, 0).transform().setLocalScale(Vector3::one());
     moveWorld(*DrinkingFeeder, kParkedLow);
     moveWorld(*pizzaGrid, pos->transform().position() + kGridAside);
     for (const ObjectRef& food : tableFoods) food->setActive(false);
@@ -151,9 +152,9 @@ void EatingManager::openCerealMode(bool parkIceCream) {
 void EatingManager::ShowBibGrid() {
     moveWorld(*DrinkingFeeder, {0.03f, -6, 0});
     completionSounds();
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     effectAt(*applyEffect, button.transform().position());
-    punch(button);
+    common::punch(button);
     moveWorld(*DrinkingFeeder, kParkedLow);
     moveWorld(*pizzaGrid, pos->transform().position() + kGridAside);
     for (const ObjectRef& food : tableFoods) food->setActive(false);
@@ -163,9 +164,9 @@ void EatingManager::ShowBibGrid() {
 void EatingManager::ShowPizzaGrid() {
     const Vector3 at = pos->transform().position();
     moveWorld(*pizzaGrid, at);
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     effectAt(*applyEffect, button.transform().position());
-    punch(button);
+    common::punch(button);
     moveWorld(*DrinkingFeeder, kParkedLow);
     moveWorld(*iceCream, kParkedLow);
     for (const ObjectRef& food : tableFoods) food->setActive(false);
@@ -179,10 +180,10 @@ void EatingManager::ShowPizzaGrid() {
 void EatingManager::ShowShakeGrid() {
     const Vector3 at = pos->transform().position();
     moveWorld(*ShakeGrid, at);
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     effectAt(*applyEffect, button.transform().position());
     completionSounds();
-    punch(button);
+    common::punch(button);
     moveWorld(*DrinkingFeeder, kParkedLow);
     moveWorld(*Feederworking, kParkedWork);
     moveWorld(*Feederworking2, kParkedWork);
@@ -199,10 +200,10 @@ void EatingManager::ShowShakeGrid() {
 void EatingManager::ShowShakeGrid2() {
     const Vector3 at = pos->transform().position();
     moveWorld(*FriedGrid, at);
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     effectAt(*applyEffect, button.transform().position());
     completionSounds();
-    punch(button);
+    common::punch(button);
     moveWorld(*DrinkingFeeder, kParkedLow);
     moveWorld(*iceCream, kParkedLow);
     moveWorld(*pizzaGrid, at + kGridAside);
@@ -215,7 +216,7 @@ void EatingManager::ShowShakeGrid2() {
 }
 
 void EatingManager::selectFruit() {
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     // The name is read before anything changes: a button that names no fruit does nothing.
     std::optional<int> index = buttonIndex(button, fruits.size());
     if (!index) {
@@ -245,12 +246,11 @@ void EatingManager::back() {
     zeroOtherGames();
     Prefs::setInt("isCereal", 0);
     reloadScene(gameObject());
-    sounds().CompletionSound->play();
+    play(&shell::SoundManager::CompletionSound);
 }
 
 void EatingManager::Home() {
-    Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 // ---- registry
@@ -347,6 +347,7 @@ void EatingManager::describe(engine::Describer<EatingManager>& d) {
 void registerEating(engine::Registry& registry) {
     registry.add<EatingManager>("EatingManager");
     registry.add<Drag4>("Drag4");
+    addEatingDragRows();
 }
 
 }  // namespace care

@@ -9,18 +9,18 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
 #include "care/eating/drag4.h"
+#include "care/register_care.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
-#include "engine/testing/script.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "shell/screens/register_screens.h"
 #include "shell/tween_helpers.h"
 
 namespace {
@@ -33,8 +33,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    care::registerCare();
+    shell::registerScreens();  // the road starts and ends on the main menu
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -759,9 +759,9 @@ TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
 // care/eating/testdata/milk_road.script`): taps, drags and the held warmer button at fixed times.
 TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
     setUp();
-    engine::testing::registerInputVerbs();
+    engine::playback::registerInputVerbs();
     Game g;
-    auto script = engine::testing::ScriptRunner::parseFile("care/eating/testdata/milk_road.script");
+    auto script = engine::playback::ScriptRunner::parseFile("care/eating/testdata/milk_road.script");
     int frames = 0;
     auto runUntil = [&](double t) {
         while (frames / 60.0 < t) {

@@ -16,7 +16,6 @@
 
 namespace care {
 
-using common::need;
 using engine::GameObject;
 using engine::Vector3;
 using namespace care::eating;
@@ -32,7 +31,7 @@ bool cerealMode() {
 
 // The part of a machine that turns while it runs.
 GameObject& turningPart(GameObject& machine) {
-    return childOf(machine, 0);
+    return common::childOf(machine, 0);
 }
 
 }  // namespace
@@ -44,21 +43,21 @@ GameObject& EatingManager::currentMachine() const {
 void EatingManager::dirtyMouth() {
     GameObject& layer = *engine::at(DirtLayers, character_);
     layer.setActive(true);
-    need<engine::SpriteRenderer>(layer, "sprite renderer").color = engine::Color{1, 1, 1, 1};
+    layer.require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
 }
 
 // ---- milk, then sugar
 
 void EatingManager::FeederCollider(GameObject& milkTool) {
     lock(milkTool);
-    need<engine::Animation>(milkTool, "legacy animation").play();
-    sounds().LiquadSound->play();
+    milkTool.require<engine::Animation>().play();
+    play(&shell::SoundManager::LiquadSound);
     startCoroutine(sugarcome(), "sugarcome");
 }
 
 engine::Routine EatingManager::sugarcome() {
     co_await engine::waitSeconds(5);
-    sounds().LiquadSound->stop();
+    stop(&shell::SoundManager::LiquadSound);
     completionSounds();
     FullScreenEffect->play();
     GameObject& tool = cerealMode() ? *sugarTool2 : *sugarTool;
@@ -68,15 +67,15 @@ engine::Routine EatingManager::sugarcome() {
 
 void EatingManager::FeederCollider2(GameObject& sugar) {
     lock(sugar);
-    need<engine::Animation>(sugar, "legacy animation").play();
-    sounds().SugarSound->play();
+    sugar.require<engine::Animation>().play();
+    play(&shell::SoundManager::SugarSound);
     startCoroutine(sugarcome2(), "sugarcome2");
 }
 
 engine::Routine EatingManager::sugarcome2() {
     co_await engine::waitSeconds(7);
     FullScreenEffect->play();
-    sounds().SugarSound->stop();
+    stop(&shell::SoundManager::SugarSound);
     completionSounds();
     co_await engine::waitSeconds(0.5f);
     if (cerealMode()) {
@@ -92,7 +91,7 @@ engine::Routine EatingManager::sugarcome2() {
     } else {
         moveWorld(*DrinkingFeeder, {0, -1.95f, 0});
         arm(*DrinkingFeeder);
-        childOf(*PopFeeder, 1).setActive(true);
+        common::childOf(*PopFeeder, 1).setActive(true);
         arm(*PopFeeder);
         moveWorld(*FeederMachine, {7.78f, 0, 0});
     }
@@ -103,7 +102,7 @@ engine::Routine EatingManager::sugarcome2() {
 void EatingManager::MachineTouch(GameObject& bottle) {
     lock(bottle);
     moveWorld(bottle, {3.38f, -1.19f, 0});
-    need<engine::SpriteRenderer>(bottle, "sprite renderer").sortingOrder = 39;
+    bottle.require<engine::SpriteRenderer>().sortingOrder = 39;
     startCoroutine(machineWait(), "machineWait");
 }
 
@@ -119,20 +118,20 @@ void EatingManager::startmachine2() {
     isFeederMachine = true;
     GameObject& part = turningPart(currentMachine());
     part.transform().setLocalEulerAngles({0, 0, 2});
-    need<shell::RotateHelper>(part, "RotateHelper").setEnabled(true);
+    part.require<shell::RotateHelper>().setEnabled(true);
     FeederMachineButtonHand->setActive(false);
-    childOf(part, 2).setActive(true);
-    sounds().MachineSound->play();
+    common::childOf(part, 2).setActive(true);
+    play(&shell::SoundManager::MachineSound);
 }
 
 void EatingManager::StopMachine2() {
-    sounds().MachineSound->stop();
+    stop(&shell::SoundManager::MachineSound);
     if (!feederMachineDone_) FeederMachineButtonHand->setActive(true);
     isFeederMachine = false;
     GameObject& part = turningPart(currentMachine());
-    need<shell::RotateHelper>(part, "RotateHelper").setEnabled(false);
+    part.require<shell::RotateHelper>().setEnabled(false);
     part.transform().setLocalEulerAngles(Vector3::zero());
-    childOf(part, 2).setActive(false);
+    common::childOf(part, 2).setActive(false);
 }
 
 void EatingManager::update() {
@@ -154,26 +153,26 @@ void EatingManager::feederMachineFrame() {
     slider.setValue(0);
     if (cerealMode()) {
         moveWorld(*Feederworking2, {0, -12, 0});
-        sounds().MachineSound->stop();
-        sounds().CompletionSound->play();
+        stop(&shell::SoundManager::MachineSound);
+        play(&shell::SoundManager::CompletionSound);
         GameObject& slot = *engine::at(tableFoods, 4);
         slot.setActive(true);
-        GameObject& spoon = childOf(childOf(slot, 0), 0);
+        GameObject& spoon = common::childOf(common::childOf(slot, 0), 0);
         arm(spoon);
         spoon.transform().setLocalPosition({1.49f, 1.07f, 0});
         spoon.transform().setLocalScale(Vector3::one());
-        childOf(spoon, 0).transform().setLocalScale({0.67f, 0.67f, 1});
+        common::childOf(spoon, 0).transform().setLocalScale({0.67f, 0.67f, 1});
     } else {
         moveWorld(*Feederworking, {0, -12, 0});
-        sounds().MachineSound->stop();
-        sounds().CompletionSound->play();
+        stop(&shell::SoundManager::MachineSound);
+        play(&shell::SoundManager::CompletionSound);
     }
     startCoroutine(hideSlider2(), "hideSlider2");
 }
 
 engine::Routine EatingManager::hideSlider2() {
     co_await engine::waitSeconds(2);
-    sounds().MachineSound->stop();
+    stop(&shell::SoundManager::MachineSound);
     statusSlider->gameObject().setActive(false);
     statusSlider->setValue(0);
     Feederworking->setActive(false);
@@ -185,7 +184,7 @@ engine::Routine EatingManager::hideSlider2() {
 // ---- drinking
 
 void EatingManager::drinkFeeder(GameObject& bottle, GameObject& mouth) {
-    sounds().DrinkingSound->play();
+    play(&shell::SoundManager::DrinkingSound);
     lock(bottle);
     GameObject& drinking = *DrinkingFeeder;
     // The mouth's local position, used as a world target.
@@ -198,16 +197,16 @@ void EatingManager::drinkFeeder(GameObject& bottle, GameObject& mouth) {
 
 engine::Routine EatingManager::drinkingWait() {
     co_await engine::waitSeconds(0.5f);
-    need<engine::Animator>(*currentCharacter, "animator").play("BoyEating");
+    currentCharacter->require<engine::Animator>().play("BoyEating");
     co_await engine::waitSeconds(4);
     engine::Tween::rotateTo(*DrinkingFeeder, {.rotation = Vector3::zero(), .time = 0.1f});
-    need<engine::Animator>(*currentCharacter, "animator").play("Boyclap");
-    sounds().DrinkingSound->stop();
+    currentCharacter->require<engine::Animator>().play("Boyclap");
+    stop(&shell::SoundManager::DrinkingSound);
     completionSounds();
     FullScreenEffect->play();
     moveWorld(*DrinkingFeeder, {0.03f, -6, 0});
     dirtyMouth();
-    sounds().HappySound->play();
+    play(&shell::SoundManager::HappySound);
 }
 
 }  // namespace care

@@ -1,65 +1,52 @@
-// The small steps the feeding game's handlers are made of: the sound registry, linear moves,
-// arming and locking a movable object, punches and the pressed button. Each throws
-// engine::MissingReference where the object lacks what the step needs, so the calling handler
-// ends there (the failure guard logs it).
+// The small steps the feeding game's handlers are made of, beside the shared ones of
+// common/helpers.h: the sound registry's sources, the 0.5 s linear move, arming a movable object,
+// the particle effect at a point and the index a button's name stands for. Where the object lacks
+// what a step needs they throw engine::MissingReference, so the calling handler ends there (the
+// failure guard logs it); the sound steps log and skip a missing registry or source.
 #pragma once
 #include <optional>
 #include <string>
 
 #include "care/eating/drag4.h"
-#include "common/drag_pattern.h"
+#include "common/helpers.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "engine/present/ui.h"
-#include "engine/tween/tween.h"
+#include "engine/present/rendering.h"
 #include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
 
 namespace care::eating {
 
-// The sound registry, used without a test: a scene without one ends the calling step.
-inline shell::SoundManager& sounds() {
-    return *shell::SoundManager::Instance;
+using Sound = shell::SoundManager::Source;
+
+inline void play(Sound source) {
+    shell::SoundManager::play(source);
+}
+inline void stop(Sound source) {
+    shell::SoundManager::stop(source);
 }
 
 // CompletionSound, then HappySound.
 inline void completionSounds() {
-    sounds().CompletionSound->play();
-    sounds().HappySound->play();
+    play(&shell::SoundManager::CompletionSound);
+    play(&shell::SoundManager::HappySound);
 }
 
-// A linear move of the world position (0.5 s unless told).
+// A linear move of the world position, 0.5 s unless told.
 inline void moveWorld(engine::GameObject& obj, engine::Vector3 to, float time = 0.5f) {
-    engine::Tween::moveTo(obj, {.position = to, .time = time, .ease = engine::Ease::linear});
-}
-
-inline engine::GameObject& childOf(engine::GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
+    common::slideWorld(obj, to, time);
 }
 
 // Collider on, pulse on, step lock off: the child may pick the object up.
 inline void arm(engine::GameObject& obj) {
-    common::need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(true);
-    common::need<shell::ScaleHelper2>(obj, "ScaleHelper2").setEnabled(true);
-    common::need<Drag4>(obj, "Drag4").isStop = false;
+    obj.require<engine::BoxCollider2D>().setEnabled(true);
+    obj.require<shell::ScaleHelper2>().setEnabled(true);
+    obj.require<Drag4>().isStop = false;
 }
 
 // Collider off, step lock on: the object takes no more presses and stays where code puts it.
 inline void lock(engine::GameObject& obj) {
-    common::need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(false);
-    common::need<Drag4>(obj, "Drag4").isStop = true;
-}
-
-inline void punch(engine::GameObject& obj) {
-    engine::Tween::punchScale(obj, {.amount = engine::Vector3::one(), .time = 0.5f});
-}
-
-// The pressed interface button.
-inline engine::GameObject& selectedButton() {
-    engine::GameObject* g = engine::EventSystem::currentSelectedGameObject();
-    if (!g) throw engine::MissingReference("no interface object is selected");
-    return *g;
+    common::park<Drag4>(obj);
 }
 
 // The particle system moved onto `where` and played.

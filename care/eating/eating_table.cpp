@@ -9,11 +9,11 @@
 #include "care/eating/eating_manager.h"
 #include "care/eating/eating_steps.h"
 #include "engine/core/log.h"
+#include "engine/input/input.h"
 #include "engine/present/animation.h"
 
 namespace care {
 
-using common::need;
 using engine::GameObject;
 using engine::Vector3;
 using namespace care::eating;
@@ -25,7 +25,7 @@ void placeSpoon(GameObject& spoon, Vector3 scale, Vector3 foodScale) {
     arm(spoon);
     spoon.transform().setLocalPosition({1.49f, 1.07f, 0});
     spoon.transform().setLocalScale(scale);
-    childOf(spoon, 0).transform().setLocalScale(foodScale);
+    common::childOf(spoon, 0).transform().setLocalScale(foodScale);
 }
 
 void placeFood(GameObject& food, Vector3 at) {
@@ -36,7 +36,7 @@ void placeFood(GameObject& food, Vector3 at) {
 }  // namespace
 
 void EatingManager::selectFood() {
-    GameObject& button = selectedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     // The name is read and checked before anything is hidden: a button that names no table
     // slot does nothing. A name such as "07" shows and arms entry 7.
     std::optional<int> index = buttonIndex(button, tableFoods.size());
@@ -45,21 +45,21 @@ void EatingManager::selectFood() {
         return;
     }
 
-    punch(button);
+    common::punch(button);
     for (const ObjectRef& food : tableFoods) food->setActive(false);
     GameObject& slot = *engine::at(tableFoods, *index);
     slot.setActive(true);
     effectAt(*applyEffect, slot.transform().position());
-    sounds().CompletionSound->play();
+    play(&shell::SoundManager::CompletionSound);
 
-    GameObject& food = childOf(slot, 0);
+    GameObject& food = common::childOf(slot, 0);
     if (*index <= 2) {
         placeFood(food, Vector3::zero());
-        for (int i = 0; i < food.transform().childCount(); ++i) childOf(food, i).setActive(true);
+        for (int i = 0; i < food.transform().childCount(); ++i) common::childOf(food, i).setActive(true);
     } else if (*index == 3) {
         placeFood(food, Vector3::zero());
     } else if (*index <= 5) {
-        placeSpoon(childOf(food, 0), Vector3::one(), {0.67f, 0.67f, 1});
+        placeSpoon(common::childOf(food, 0), Vector3::one(), {0.67f, 0.67f, 1});
     } else if (*index <= 13) {
         placeFood(food, {0, 0.6f, 0});
     }
@@ -68,8 +68,8 @@ void EatingManager::selectFood() {
 void EatingManager::EatPizza(GameObject& food) {
     mouthHint().setActive(false);
     lock(food);
-    need<engine::Animation>(food, "legacy animation").play();
-    sounds().EatSound->play();
+    food.require<engine::Animation>().play();
+    play(&shell::SoundManager::EatSound);
     startCoroutine(pizzaWait(&food), "pizzaWait");
 }
 
@@ -77,7 +77,7 @@ engine::Routine EatingManager::pizzaWait(engine::Ref<GameObject> food) {
     co_await engine::waitSeconds(0.5f);
     co_await engine::waitSeconds(4);
     FullScreenEffect->play();
-    sounds().EatSound->stop();
+    stop(&shell::SoundManager::EatSound);
     completionSounds();
     dirtyMouth();
     if (food->name == "spoon") placeSpoon(*food, {1.01f, 1.01f, 0}, {0.42f, 0.42f, 0.42f});
