@@ -15,10 +15,11 @@
 // read from `CurrentCharacter` once, at the start step, checked against `characters` (an index
 // outside it plays character 0) and kept; Drag4 and the handlers use the kept index.
 //
-// Every movable object carries Drag4, which calls the drop handlers below through the static
-// Instance (published when the manager wakes; the last to wake wins; absent once the scene is
-// gone). The sound registry is used through its static instance without a test, so the scene
-// must hold one. The scene owns every object; the manager holds them by Ref.
+// Every movable object carries Drag4, whose rows (eating_drag_rows.h) call the drop handlers below
+// through the static Instance (published when the manager wakes; the last to wake wins; absent
+// once the scene is gone). The sound registry's sources are played through its static helpers,
+// which log and skip a scene without one. The scene owns every object; the manager holds them by
+// Ref.
 #pragma once
 #include <vector>
 

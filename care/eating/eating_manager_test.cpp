@@ -874,5 +874,35 @@ TEST(EatingLevel, TheTissueIsDrawnWhileHeldAndForAFifthOfASecondAfter) {
     EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
+// Every food a food button puts on the table is eaten at the mouth; only the spoon comes back.
+TEST(EatingLevel, EachTableFoodIsEatenAtTheMouthAndStaysLocked) {
+    setUp();
+    struct Case {
+        const char* button;
+        const char* food;
+    };
+    const Case cases[] = {{"0", "/TableFoods/Food0/pizza"},    {"1", "/TableFoods/Food1/Burger"},
+                          {"2", "/TableFoods/Food2/LegPiece"}, {"3", "/TableFoods/Food3/Bbq"},
+                          {"10", "/TableFoods/Food10/pizza"},  {"13", "/TableFoods/Food13/Bbq"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.food);
+        Game g;
+        g.sim.frame();
+        g.sim.seconds(2.2f);
+        g.click("/Canvas/ButtonBar/FoodButton");
+        g.click(std::string("/Canvas/pizzaGrid/") + c.button);
+        ASSERT_TRUE(g.armed(c.food));
+        ASSERT_NO_FATAL_FAILURE(g.dragOnto(c.food, mouth(0), [&] { return g.locked(c.food); }));
+        EXPECT_TRUE(g.playing("EatSound"));
+        EXPECT_TRUE(g.sim.get<engine::Animation>(c.food).isPlaying());
+        EXPECT_FALSE(g.shown(character(0) + "/DirtLayer")) << "only at the end of the bite";
+        g.sim.seconds(4.6f);
+        EXPECT_FALSE(g.playing("EatSound"));
+        EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
+        EXPECT_TRUE(g.locked(c.food));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
 }  // namespace
 
