@@ -41,19 +41,19 @@ def button(W, H, col, icon):
 def kitchen():
     W, H = 1778, 1000
     wall = mix(CREAM, SUN, 0.12)
-    out = [rect(0, 0, W, H, fill=wall)]
-    # tiles behind the counter
-    for x in range(0, W, 80):
-        out.append(line(x, 420, x, 760, stroke=light(SKY, 0.4), stroke_width=3))
-    for y in range(420, 760, 80):
-        out.append(line(0, y, W, y, stroke=light(SKY, 0.4), stroke_width=3))
+    # three bands that do not overlap: the wall, the tiles behind the counter, the floor
+    out = [rect(0, 0, W, 420, fill=wall),
+           rect(0, 420, W, 340, fill=mix(wall, SKY, 0.12))]
+    grout = " ".join("M %d 420 V 760" % x for x in range(80, W, 80))
+    grout += " " + " ".join("M 0 %d H %d" % (y, W) for y in range(500, 760, 80))
+    out.append(path(grout, fill="none", stroke=light(SKY, 0.4), stroke_width=3))
     # window with sky and a tree
     out.append(rect(560, 70, 660, 300, rx=26, fill=WHITE))
     out.append(rect(580, 90, 620, 260, rx=16, fill=SKY))
     out.append(circle(1110, 150, 40, fill=SUN))
-    out.append(ellipse(700, 300, 110, 70, fill=light(LEAF, 0.3)))
-    out.append(ellipse(790, 320, 90, 50, fill=light(LEAF, 0.1)))
-    for cx, cy, r in ((900, 150, 30), (940, 138, 40), (985, 152, 28)):
+    out.append(ellipse(700, 300, 110, 50, fill=light(LEAF, 0.3)))
+    out.append(ellipse(790, 320, 90, 30, fill=light(LEAF, 0.1)))
+    for cx, cy, r in ((920, 150, 30), (960, 138, 40), (1005, 152, 28)):
         out.append(circle(cx, cy, r, fill=WHITE))
     out.append(rect(884, 90, 12, 260, fill=WHITE))
     # curtains
@@ -73,24 +73,21 @@ def kitchen():
     # a clock on the left wall
     out.append(circle(300, 160, 62, fill=WHITE))
     out.append(circle(300, 160, 50, fill=light(SKY, 0.6)))
-    out.append(line(300, 160, 300, 124, stroke=light(OUTLINE, 0.4), stroke_width=6))
-    out.append(line(300, 160, 326, 170, stroke=light(OUTLINE, 0.4), stroke_width=6))
-    # floor
+    out.append(path("M 300 124 V 160 L 326 170", fill="none", stroke=light(OUTLINE, 0.4), stroke_width=6))
+    # floor with its boards
     out.append(rect(0, 760, W, 240, fill=light(WOOD, 0.55)))
-    for x in range(0, W, 140):
-        out.append(line(x, 760, x - 60, 1000, stroke=light(WOOD, 0.4), stroke_width=4))
+    boards = " ".join("M %d 760 L %d 1000" % (x, x - 60) for x in range(140, W + 60, 140))
+    out.append(path(boards, fill="none", stroke=light(WOOD, 0.4), stroke_width=4))
     write("eatKitchen", W, H, out)
 
 
 def table():
     W, H = 1778, 250
-    out = [rect(0, 30, W, H - 30, fill=light(WOOD, 0.35)),
+    checks = " ".join("M %d 60 h 30 v 30 h -30 Z M %d 90 h 30 v 30 h -30 Z" % (x, x + 30) for x in range(0, W, 60))
+    out = [rect(0, 44, W, H - 44, fill=light(WOOD, 0.35)),
            rect(0, 0, W, 44, rx=18, fill=light(WOOD, 0.15)),
-           rect(0, 36, W, 10, fill=dark(WOOD, 0.1), opacity=0.5)]
-    # a checked table cloth strip along the front
-    for x in range(0, W, 60):
-        out.append(rect(x, 60, 30, 30, fill=WHITE, opacity=0.35))
-        out.append(rect(x + 30, 90, 30, 30, fill=WHITE, opacity=0.35))
+           rect(0, 36, W, 10, fill=dark(WOOD, 0.1), opacity=0.5),
+           path(checks, fill=WHITE, opacity=0.35)]
     write("eatTable", W, H, out)
 
 
