@@ -904,5 +904,25 @@ TEST(EatingLevel, EachTableFoodIsEatenAtTheMouthAndStaysLocked) {
     }
 }
 
+// The sugar that follows the milk is picked by the cereal flag at the moment the milk is done.
+TEST(EatingLevel, TheSugarAfterTheMilkFollowsTheCerealFlagWhenThePourEnds) {
+    setUp();
+    for (int flagThen : {0, 1}) {
+        SCOPED_TRACE(flagThen);
+        Game g;
+        Prefs::setInt("isfeeder", 1);
+        g.sim.frame();
+        g.sim.seconds(0.6f);
+        ASSERT_NO_FATAL_FAILURE(g.dragOnto(kMilkTool, kWarmerBottle, [&] { return g.locked(kMilkTool); }));
+        g.sim.seconds(4.0f);
+        Prefs::setInt("isCereal", flagThen);
+        g.sim.seconds(1.6f);
+        EXPECT_EQ(g.armed(kSugarTool), flagThen == 0);
+        EXPECT_EQ(g.armed(kCerealSugar), flagThen == 1);
+        EXPECT_TRUE(near(g.at(flagThen ? kCerealSugar : kSugarTool), kToolSpot));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
 }  // namespace
 
