@@ -127,7 +127,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     std::string script = dir + "menu.script", png = dir + "menu.png";
     {
         std::ofstream s(script);
-        s << "3.0 press /Tiles/0/8\n3.1 release\n";
+        s << "3.0 press /Tiles/0/6\n3.1 release\n";
     }
     std::filesystem::remove(png);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -144,8 +144,8 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     int status = pclose(p);
     ASSERT_EQ(WEXITSTATUS(status), 0) << out;
     EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
-    // The check-up tile asks for its scene, which this build does not have: logged, and the menu stays.
-    EXPECT_NE(out.find("Scene 'checkup' couldn't be loaded"), std::string::npos) << out;
+    // The recipe tile asks for its scene, which this build does not have: logged, and the menu stays.
+    EXPECT_NE(out.find("Scene 'level3' couldn't be loaded"), std::string::npos) << out;
 
     std::ifstream in(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

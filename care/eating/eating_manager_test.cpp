@@ -756,12 +756,12 @@ TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
 // ---- the pointer road ----------------------------------------------------------------------------
 
 // The milk road as the window would play it (`minigames --scene EatingLevel --script
-// care/eating/testdata/milk_road.script`): taps, drags and the held warmer button at fixed times.
+// scripts/roads/eating_milk.script`): taps, drags and the held warmer button at fixed times.
 TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
     setUp();
     engine::playback::registerInputVerbs();
     Game g;
-    auto script = engine::playback::ScriptRunner::parseFile("care/eating/testdata/milk_road.script");
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/eating_milk.script");
     int frames = 0;
     auto runUntil = [&](double t) {
         while (frames / 60.0 < t) {
