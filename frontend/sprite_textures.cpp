@@ -148,6 +148,13 @@ void rasteriseAll(std::vector<RasterJob>& jobs, const std::function<void(RasterJ
     auto run = [](RasterJob& j) {
         j.surface = j.svg ? rasteriseDrawing(*j.svg, j.viewW, j.viewH, j.scale, &j.error) : nullptr;
         if (!j.svg) j.error = "no drawing";
+        if (j.surface && j.format && j.surface->format->format != j.format) {
+            // A lossless reordering of the channels, done here rather than on the texture's thread.
+            if (SDL_Surface* c = SDL_ConvertSurfaceFormat(j.surface, j.format, 0)) {
+                SDL_FreeSurface(j.surface);
+                j.surface = c;
+            }
+        }
     };
     std::atomic<std::size_t> next{0};
     std::mutex m;
@@ -309,6 +316,19 @@ void SpriteTextures::refuse(const engine::SpriteInfo& info, Entry& e, const std:
     e.bytes.clear();
 }
 
+Uint32 SpriteTextures::textureFormat() const {
+    // As SDL_CreateTextureFromSurface chooses: the surface's own format when the renderer takes
+    // it, else the first ordinary format with alpha.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]))
+            return info.texture_formats[i];
+    return 0;
+}
+
 void SpriteTextures::prepare(const std::vector<Showing>& showings) {
     struct Pending {
         const engine::SpriteInfo* info;
@@ -337,6 +357,8 @@ void SpriteTextures::prepare(const std::vector<Showing>& showings) {
         pending.push_back({sh.info, &e});
     }
     if (jobs.empty()) return;
+    Uint32 format = textureFormat();
+    for (RasterJob& job : jobs) job.format = format;
     // Each raster becomes a texture on this thread as soon as it is done.
     rasteriseAll(jobs, [&](RasterJob& job) {
         const Pending& p = pending[static_cast<std::size_t>(&job - jobs.data())];

@@ -95,6 +95,8 @@ private:
     // The drawing cannot be drawn: logged once, and the sprite is its placeholder from now on.
     void refuse(const engine::SpriteInfo& info, Entry& e, const std::string& why);
     Texture makePlaceholder(const engine::SpriteInfo& info);
+    // The format SDL_CreateTextureFromSurface gives a texture of an RGBA32 surface on this renderer.
+    Uint32 textureFormat() const;
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -122,6 +124,9 @@ SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, 
 struct RasterJob {
     const std::string* svg = nullptr;  // the file's bytes
     float viewW = 0, viewH = 0, scale = 0;
+    // The pixel format to hand the raster over in (the renderer's texture format, so that making
+    // the texture is a plain copy); 0 keeps RGBA32.
+    Uint32 format = 0;
     SDL_Surface* surface = nullptr;  // the result, which the caller frees; nullptr on failure
     std::string error;               // why it failed
 };
