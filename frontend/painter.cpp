@@ -567,8 +567,11 @@ std::vector<SpriteTextures::Showing> Painter::showings(engine::World& world, int
                 View v = view;
                 float k = perUnit;  // pixels per local unit when scaled to nothing
                 if (canvas) {
-                    if (std::find(laidOut.begin(), laidOut.end(), canvas) == laidOut.end()) {
-                        canvas->applyLayout();  // as the frame's paint does, before reading positions
+                    // A canvas the frame paints is laid out first, as the paint does; an inactive
+                    // one is read as it stands.
+                    if (canvas->isActiveAndEnabled() &&
+                        std::find(laidOut.begin(), laidOut.end(), canvas) == laidOut.end()) {
+                        canvas->applyLayout();
                         laidOut.push_back(canvas);
                     }
                     v.overlay = canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
