@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -528,6 +529,126 @@ TEST(CakeMakingScenes, ReplayReloadsTheSceneUnfrozen) {
     EXPECT_EQ(r.sim.world().sceneLoadCount(), 2);
     EXPECT_FLOAT_EQ(r.timeScale(), 1);
     EXPECT_EQ(r.sim.scene(), "CakeMaking");
+    r.noExceptions();
+}
+
+}  // namespace
+
+namespace {
+
+// The scenes with a row of tins: the first is poured, the later ones arrive filled.
+struct RowCase {
+    const char* scene;
+    int tins;
+    std::vector<Vector3> slots, below;
+    float bakedScale;
+    const char* loads;  // after baking, nullptr: stays
+};
+
+TEST(CakeMakingRows, EveryTinToItsSlotThenBakeAndRoute) {
+    const RowCase cases[] = {
+        {"CakeMaking55", 3, {{0, 0, 0}, {4.78f, 0, 0}, {9.7f, 0, 0}},
+         {{-0.3f, -3.8f, 0}, {4.71f, -3.8f, 0}, {9.72f, -3.8f, 0}}, 1, "level3"},
+        {"CakeMaking56", 4, {{-0.43f, 0, 0}, {4.33f, 0, 0}, {9.31f, 0, 0}, {14.23f, 0, 0}},
+         {{-0.3f, -4.12f, 0}, {4.45f, -4.12f, 0}, {9, -4.12f, 0}, {14, -4.12f, 0}}, 1.6f, nullptr},
+    };
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.scene);
+        Road r(c.scene);
+        const int own = r.obj("/oven").transform().childCount();
+        r.sim.seconds(1.1f);
+        EXPECT_TRUE(near(r.pos("/Shape1"), {4, -2.5f, 0}));
+        r.pour("/Shape1");
+        for (int k = 1; k <= c.tins; ++k) {
+            const std::string tin = "/Shape" + std::to_string(k);
+            SCOPED_TRACE(tin);
+            if (k > 1) {
+                // The next tin slid in after the last placement, filled and draggable.
+                EXPECT_TRUE(near(r.pos(tin), {4, -2.5f, 0}));
+                EXPECT_TRUE(r.drag(tin).enabled());
+            }
+            r.load(tin);
+            r.sim.seconds(k == c.tins ? 2.5f : 1.1f);  // the last one: past Wait4's repeats
+            const std::string placed = "/oven/Shape" + std::to_string(k);
+            EXPECT_TRUE(near(r.obj(placed).transform().localPosition(), c.slots[static_cast<std::size_t>(k - 1)]));
+            EXPECT_TRUE(near(r.obj(placed).transform().localScale(), {1, 1, 1}));
+        }
+        // No tin after the last one; the door is closed and the heat game runs.
+        EXPECT_EQ(r.obj("/oven").transform().childCount(), own + c.tins);
+        EXPECT_EQ(r.m().BowlCount, c.tins + 1);
+        for (int d = 0; d < c.tins; ++d) {
+            const std::string door = "/oven/Door" + std::to_string(d);
+            EXPECT_TRUE(near(r.obj(door).transform().localScale(), {1, 1, 1})) << door;
+        }
+        EXPECT_TRUE(r.shown("/Canvas/OvenButton"));
+        EXPECT_TRUE(r.shown("/PourHand"));  // back 1 s after the last placement, through the heat game
+
+        r.m().statusSlider->setValue(0.95f);
+        r.switchOn();
+        r.switchOff();
+        ASSERT_TRUE(r.m().isDone);
+        r.sim.seconds(1.9f);
+        for (int k = 0; k < c.tins; ++k) {
+            const std::string placed = "/oven/Shape" + std::to_string(k + 1);
+            EXPECT_TRUE(near(r.obj(placed).transform().localPosition(), c.below[static_cast<std::size_t>(k)])) << placed;
+            EXPECT_TRUE(near(r.obj(placed).transform().localScale(), Vector3{1, 1, 1} * c.bakedScale)) << placed;
+            EXPECT_FLOAT_EQ(r.sim.get<engine::SpriteRenderer>(placed + "/Batter/Cake").color.a, 1) << placed;
+        }
+        r.sim.seconds(1.5f);
+        if (c.loads) {
+            EXPECT_TRUE(r.logged(std::string("Scene '") + c.loads + "' couldn't be loaded"));
+            EXPECT_EQ(Prefs::getInt("Level3Cake"), 1);
+        } else {
+            EXPECT_FALSE(r.logged("couldn't be loaded"));
+            EXPECT_EQ(Prefs::getInt("Level3Cake"), 0);
+        }
+        EXPECT_EQ(Prefs::getInt("Level2Cake"), 0);
+        r.noExceptions();
+    }
+}
+
+TEST(CakeMakingScenes, AnUnsetTinIsSkipped) {
+    Road r(renamed("CakeMaking4"));  // names no second tin
+    r.m().OvenTouch(r.obj("/Shape1"), r.obj("/oven"));
+    EXPECT_TRUE(r.logged("tin 2 is not set in the scene"));
+    EXPECT_EQ(r.m().BowlCount, 1);
+    r.noExceptions();
+}
+
+TEST(CakeMakingScenes, BurntInLevelOneShowsTheBurntLayer) {
+    Road r(fixture("level1"));
+    r.m().OvenTouch(r.obj("/Shape1"), r.obj("/oven"));
+    r.m().OvenTouch(r.obj("/Shape2"), r.obj("/oven"));  // the second tin starts the heat game
+    ASSERT_TRUE(r.until([&] { return r.shown("/Canvas/OvenButton"); }, 3));
+    r.m().NewBar->setValue(0.89f);
+    holdOneTick(r);
+    EXPECT_FLOAT_EQ(r.sim.get<engine::SpriteRenderer>("/oven/Shape1/Batter").color.a, 0);
+    EXPECT_FALSE(r.shown("/oven/Shape1/Batter/Cake"));
+    EXPECT_TRUE(r.shown("/oven/Shape1/Batter/Burnt"));
+    r.noExceptions();
+}
+
+TEST(CakeMakingScenes, SoundSwitchFlipsItsPictureAndKey) {
+    engine::Json scene = fixture("CakeMaking");
+    for (engine::Json& o : scene["objects"]) {
+        if (o["name"] != "Canvas") continue;
+        o["children"].push_back({{"name", "SoundButton"},
+                                 {"components",
+                                  {{{"type", "RectTransform"}, {"anchoredPosition", {0, 0}}, {"sizeDelta", {90, 90}}},
+                                   {{"type", "Image"}, {"sprite", "ovenSoundOn"}},
+                                   {{"type", "Button"},
+                                    {"onClick", {{{"target", "/Manager"}, {"method", "SoundSwitch"}}}}}}}});
+    }
+    Road r(scene);
+    const auto& image = r.sim.get<engine::Image>("/Canvas/SoundButton");
+    r.sim.click("/Canvas/SoundButton");
+    r.sim.frame();
+    EXPECT_EQ(image.sprite.name(), "ovenSoundOff");
+    EXPECT_EQ(Prefs::getInt("bgsound"), 1);
+    r.sim.click("/Canvas/SoundButton");
+    r.sim.frame();
+    EXPECT_EQ(image.sprite.name(), "ovenSoundOn");
+    EXPECT_EQ(Prefs::getInt("bgsound"), 0);
     r.noExceptions();
 }
 
