@@ -13,6 +13,8 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/physics/physics.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 #include "engine/present/audio.h"
 #include "engine/services/application.h"
 #include "engine/services/preferences.h"
@@ -649,6 +651,30 @@ TEST(CakeMakingScenes, SoundSwitchFlipsItsPictureAndKey) {
     r.sim.frame();
     EXPECT_EQ(image.sprite.name(), "ovenSoundOn");
     EXPECT_EQ(Prefs::getInt("bgsound"), 0);
+    r.noExceptions();
+}
+
+}  // namespace
+
+namespace {
+
+// The road as a pointer script (scripts/roads/oven.script), run the way `minigames --script`
+// runs it: each step before the first frame whose time has reached it.
+TEST(CakeMakingRoad, ThePointerScriptBakesTheCake) {
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/oven.script");
+    Road r("CakeMaking");
+    double t = 0;
+    while (t < 35) {
+        script.runDue(r.sim.world(), t);
+        r.sim.frame();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_FALSE(r.shown("/Canvas/Burntpanel"));
+    EXPECT_FALSE(r.shown("/Canvas/UnbakePanel"));
+    EXPECT_EQ(Prefs::getInt("Level3Cake"), 1);
+    EXPECT_TRUE(r.logged("Scene 'level3' couldn't be loaded"));
     r.noExceptions();
 }
 
