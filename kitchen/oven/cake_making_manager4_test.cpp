@@ -679,3 +679,24 @@ TEST(CakeMakingRoad, ThePointerScriptBakesTheCake) {
 }
 
 }  // namespace
+
+namespace {
+
+// A child does not wait for the next tin to arrive: grabbed mid-slide it still goes to its slot.
+TEST(CakeMakingRows, ATinGrabbedDuringItsSlideIsPlaced) {
+    Road r("CakeMaking55");
+    r.sim.seconds(1.1f);
+    r.pour("/Shape1");
+    r.load("/Shape1");
+    r.sim.seconds(0.3f);  // Shape2 is on its way in
+    const Vector3 mid = r.pos("/Shape2");
+    ASSERT_FALSE(near(mid, {4, -2.5f, 0}));
+    ASSERT_FALSE(near(mid, {12, -2.5f, 0}));
+    r.load("/Shape2");
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.obj("/oven/Shape2").transform().localPosition(), {4.78f, 0, 0}));
+    EXPECT_EQ(r.m().BowlCount, 2);
+    r.noExceptions();
+}
+
+}  // namespace

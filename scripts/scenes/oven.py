@@ -71,10 +71,10 @@ def bowl(pos):
     ])
 
 
-def panel_lights(lamp_x, knob_x):
+def panel_lights(lamp_x, knob_x, scale=1):
     """The oven's control strip children: the knob (Ovenbtn) and the lamp (OvenLight)."""
-    return [obj("Knob", (knob_x, 0), [sr("ovenKnob", 4)]),
-            obj("Lamp", (lamp_x, 0), [sr("ovenLamp", 4)], active=False)]
+    return [obj("Knob", (knob_x, 0), [sr("ovenKnob", 4)], scale=scale),
+            obj("Lamp", (lamp_x, 0), [sr("ovenLamp", 4)], active=False, scale=scale)]
 
 
 # ---- the ovens
@@ -95,7 +95,7 @@ def oven_row(count):
     left, right = slots[0] - 2.7, slots[-1] + 2.7
     mid, width = (left + right) / 2, right - left
     doors = [obj(f"Door{k}", (x, 1.5), [sr("ovenShutter", 10)], scale=[1, 0, 1]) for k, x in enumerate(slots)]
-    strip = obj("Panel", (mid, 2.95), [sr(f"ovenStrip{count}", 3)], panel_lights(1.2 - width / 2, width / 2 - 1.2))
+    strip = obj("Panel", (mid, 2.95), [sr(f"ovenStrip{count}", 3)], panel_lights(1.6 - width / 2, width / 2 - 1.6, 1.6))
     glow = obj("Glow", (mid, 0), [sr(f"ovenGlow{count}", 2)], active=False)
     extra = [strip, glow] + ([obj("Tray", (mid, -1.75), [sr(f"ovenTray{count}", 4)])] if count == 4 else [])
     scale = 0.5 if count == 3 else 0.42
