@@ -4,6 +4,7 @@
 #include "checkup_learning/checkup/drag7.h"
 #include "checkup_learning/learning/learning_drag_rows.h"
 #include "checkup_learning/quiz/quiz_drag_rows.h"
+#include "checkup_learning/shapes/shape_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
 
@@ -16,6 +17,7 @@ void registerCheckupLearning() {
     registerCheckUp(engine::Registry::global());
     addQuizDragRows();
     addLearningDragRows();
+    registerShapes(engine::Registry::global());
 }
 
 }  // namespace checkup_learning
