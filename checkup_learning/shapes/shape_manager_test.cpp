@@ -16,6 +16,8 @@
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
 #include "engine/physics/physics.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 #include "engine/present/audio.h"
 #include "engine/present/rendering.h"
 #include "engine/testing/sim.h"
@@ -309,6 +311,77 @@ TEST(ShapePuzzleScene, TheLoaderRefusesMissingActivitiesSlotsOrBalloons) {
         }
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Every 3 s one of the four slots of the current activity pulses; the third fit plays a cheer and
+// each fitted slot plays the plane sound from a source of its own.
+TEST(ShapePuzzleFeedback, HintPulseThirdPieceCheerAndPlaneSound) {
+    Road r;
+    r.sim.seconds(2.9f);
+    std::vector<Vector3> scales;
+    for (const std::string& n : r.names(0))
+        scales.push_back(r.obj(r.slotsPath(0) + "/" + n).transform().localScale());
+    r.sim.seconds(0.4f);
+    EXPECT_GE(r.m().rand, 0);
+    EXPECT_LT(r.m().rand, ShapeManager::kSlots);
+    GameObject& hinted = r.obj(r.slotsPath(0)).transform().getChild(r.m().rand).gameObject();
+    const std::vector<std::string> n = r.names(0);
+    EXPECT_NE(Vector3::Distance(hinted.transform().localScale(),
+                                scales[static_cast<std::size_t>(r.m().rand)]), 0.0f);
+
+    auto cheers = [&] {
+        return r.sim.get<engine::AudioSource>("/Sounds/ShapeYay1").playCount() +
+               r.sim.get<engine::AudioSource>("/Sounds/ShapeYay2").playCount();
+    };
+    for (int k = 0; k < 3; ++k) {
+        r.drop(0, n[static_cast<std::size_t>(k)], r.slotsPath(0) + "/" + n[static_cast<std::size_t>(k)]);
+        auto* plane = r.obj(r.slotsPath(0) + "/" + n[static_cast<std::size_t>(k)]).getComponent<engine::AudioSource>();
+        ASSERT_NE(plane, nullptr);
+        EXPECT_EQ(plane->clip.name, "ShapePlane");
+        EXPECT_EQ(plane->playCount(), 1u);
+        r.sim.seconds(1.6f);  // the count moves 1.5 s after each fit
+        EXPECT_EQ(r.m().counter, k + 1);
+        EXPECT_EQ(cheers(), k == 2 ? 1u : 0u) << "after piece " << k + 1;
+    }
+    r.noExceptions();
+}
+
+// A piece pressed while the board still slides in follows the finger and can be fitted.
+TEST(ShapePuzzleFeedback, APiecePressedDuringTheSlideInStillFits) {
+    Road r;
+    r.sim.seconds(0.3f);
+    const std::string n = r.names(0).front();
+    r.drop(0, n, r.slotsPath(0) + "/" + n);
+    EXPECT_TRUE(r.sim.get<common::Drag>(r.piecesPath(0) + "/" + n).isStop);
+    r.sim.seconds(2);
+    EXPECT_EQ(r.m().counter, 1);
+    r.noExceptions();
+}
+
+}  // namespace
+
+namespace {
+
+// The first activity as a pointer script (scripts/roads/shapes.script), run the way
+// `minigames --script` runs it: each step before the first frame whose time has reached it.
+TEST(ShapePuzzleRoad, ThePointerScriptSolvesTheFirstActivity) {
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shapes.script");
+    Road r;
+    double t = 0;
+    while (t < 10) {
+        script.runDue(r.sim.world(), t);
+        r.sim.frame();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(r.m().CurrentActivity, 1);
+    EXPECT_TRUE(r.shown(r.piecesPath(1)));
+    r.noExceptions();
 }
 
 }  // namespace
