@@ -1,5 +1,6 @@
 #include "care/register_care.h"
 
+#include "care/brush/brush_level.h"
 #include "care/diaper/diaper_manager.h"
 #include "care/washroom/washroom_manager.h"
 #include "common/register_common.h"
@@ -15,6 +16,7 @@ void registerCare() {
     common::registerCommon();
     registerDiaper(engine::Registry::global());
     registerWashroom(engine::Registry::global());
+    registerBrush(engine::Registry::global());
 }
 
 }  // namespace care

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "app/games.h"
+#include "care/brush/brush_road.h"
 #include "care/washroom/drag6.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
@@ -110,6 +111,7 @@ struct Road {
         sim.press(what);
         sim.frame();
         for (const std::string& t : targets) {
+            if (sim.scene() != "Washroomlevel") return;  // the last drop loaded the next scene
             sim.moveTo(t);
             for (int f = 0; f < 60 && !done(t); ++f) sim.frame();
             ASSERT_TRUE(done(t)) << what << " onto " << t;
@@ -133,7 +135,7 @@ struct Road {
     void towelAll() {
         std::vector<std::string> drops;
         for (int n = 1; n <= 6; ++n) drops.push_back(drop(n));
-        wipe(kTowel, drops, [&](const std::string& d) { return !active(d); });
+        wipe(kTowel, drops, [&](const std::string& d) { return sim.scene() != "Washroomlevel" || !active(d); });
         sim.release();
         sim.frame();
     }
@@ -309,6 +311,15 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
         r.sim.frame();
         for (int n = 1; n <= 6; ++n) {
             r.sim.moveTo(drop(n));
+            if (pass == 2 && n == 6) {
+                // The last drop loads the brushing scene in the frame it is dried: while the
+                // washroom runs, the drop is still there.
+                for (int f = 0; f < 60 && r.sim.scene() == "Washroomlevel"; ++f) {
+                    ASSERT_TRUE(r.active(drop(n)));
+                    r.sim.frame();
+                }
+                break;
+            }
             for (int f = 0; f < 60 && r.active(drop(n)); ++f) r.sim.frame();
             ASSERT_FALSE(r.active(drop(n))) << n;
             EXPECT_FALSE(r.colliderOn(drop(n))) << n;
@@ -317,10 +328,11 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
                 EXPECT_TRUE(r.playing("RubSound"));
             }
         }
+        if (pass == 2) break;
         EXPECT_FALSE(r.playing("RubSound"));
         EXPECT_FALSE(r.colliderOn(kTowel));
         EXPECT_TRUE(r.locked(kTowel));
-        if (pass == 1) {
+        {
             r.sim.release();
             r.sim.frame();
             EXPECT_EQ(r.sim.scene(), "Washroomlevel") << "nothing loads after the first pass";
@@ -330,9 +342,22 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
         }
     }
 
-    // 6. The last drop of the second pass loads the brushing scene at once.
+    // 6. The last drop of the second pass loaded the brushing scene.
+    ASSERT_EQ(r.sim.scene(), "BrushLevel");
+    EXPECT_FALSE(WashRoomManager::Instance) << "the instance goes with its scene";
+    r.sim.release();
     r.sim.frame();
-    EXPECT_TRUE(r.sim.log().contains("Scene 'BrushLevel'"));
+
+    // 7. Brushing: paste, brush, glass, gargle, six splashes, the level-up panel, next.
+    care::testing::BrushRoad b{r.sim};
+    ASSERT_NO_FATAL_FAILURE(b.toSplashes());
+    ASSERT_TRUE(b.active("/waterSplash"));
+    for (int n = 1; n <= 6; ++n) ASSERT_NO_FATAL_FAILURE(b.dry(n));
+    EXPECT_EQ(b.manager().TowelCounter, 6);
+    r.sim.seconds(1.1f);
+    ASSERT_TRUE(b.active("/Canvas/LevelUp"));
+    r.click("/Canvas/LevelUp/Next");
+    EXPECT_EQ(r.sim.scene(), "Washroomlevel");
     EXPECT_TRUE(r.noExceptions()) << r.logText();
 }
 
@@ -524,7 +549,7 @@ TEST(Washroomlevel, ThePassesCountTheSpotsActiveWhenTheyStartAndTheSecondBringsE
     EXPECT_EQ(r.manager().spotsThisPass(), 6);
     r.sim.seconds(0.6f);
     r.pass();
-    EXPECT_TRUE(r.sim.log().contains("Scene 'BrushLevel'"));
+    EXPECT_EQ(r.sim.scene(), "BrushLevel");
     EXPECT_TRUE(r.noExceptions()) << r.logText();
 }
 

@@ -225,7 +225,8 @@ def brush_kid(i):
 
 
 def brush():
-    splashes = [(-1.3, -1.9), (1.2, -2.1), (-0.3, -2.9), (0.9, -3.3), (-1.9, -3.4), (2.0, -3.0)]
+    # Far enough apart that the towel dries one at a time.
+    splashes = [(-1.6, -1.9), (0.0, -2.0), (1.5, -1.8), (-1.4, -3.3), (0.2, -3.4), (1.7, -3.2)]
     manager = {
         "type": "BrushLevel",
         "Brush": "/brush", "past": "/toothPast",
@@ -248,23 +249,23 @@ def brush():
         obj("waterSplash", [], [
             obj("Splash%d" % (n + 1), [sprite("brushSplash", 8), box(0.8, 0.7, isTrigger=True)], tag="sp",
                 position=[x, y, 0]) for n, (x, y) in enumerate(splashes)], active=False),
-        obj("toothPast", [sprite("brushPaste", 10), box(1.6, 0.8), kinematic(), {"type": "SpaDrag"},
+        obj("toothPast", [sprite("brushPaste", 10), box(1.6, 0.8, isTrigger=True), kinematic(), {"type": "SpaDrag"},
                           {"type": "Animator", "enabled": False, "defaultState": "squeeze",
                            "states": [{"name": "squeeze", "length": 0.8, "wrapMode": "loop",
                                        "tracks": [{"path": "", "property": "scale", "keys": squeeze}]}]}],
             position=[-5.89, -7, -1]),
-        obj("brush", [sprite("brushToothbrush", 11), box(1.8, 0.6), kinematic(), {"type": "SpaDrag", "isStop": True},
+        obj("brush", [sprite("brushToothbrush", 11), box(1.8, 0.6, isTrigger=True), kinematic(), {"type": "SpaDrag", "isStop": True},
                       pulse(1.12, 0.5, enabled=False)], [
             obj("Paste", [sprite("brushPasteBlob", 12)], active=False, position=[0.55, 0.2, 0]),
         ], position=[-3.18, -7, -1]),
-        obj("Glass", [sprite("brushGlass", 11), box(1.0, 1.3), kinematic(), {"type": "SpaDrag"},
+        obj("Glass", [sprite("brushGlass", 11), box(1.0, 1.3, isTrigger=True), kinematic(), {"type": "SpaDrag"},
                       {"type": "Animator", "enabled": False, "defaultState": "drink",
                        "states": [{"name": "drink", "length": 3.2, "wrapMode": "once",
                                    "tracks": [{"path": "", "property": "rotation", "keys": tilt}]}]}], [
             obj("Water", [sprite("brushGlassWater", 12), pulse(0.6, 1.5, loopType="none", enabled=False)],
                 position=[0, -0.15, 0]),
         ], position=[3.65, -7.5, -1]),
-        obj("Towel", [sprite("brushTowel", 11), box(1.5, 1.3), kinematic(), {"type": "SpaDrag"}],
+        obj("Towel", [sprite("brushTowel", 11), box(1.5, 1.3, isTrigger=True), kinematic(), {"type": "SpaDrag"}],
             position=[3.65, -7.5, -1]),
         obj("HitEffect", [particles([1, 1, 1, 1], 25, duration=0.8, startLifetime=0.6, startSize=0.2,
                                     startSpeed=3)], position=[0, -10, 0]),
