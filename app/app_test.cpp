@@ -15,7 +15,10 @@ struct AppRun {
 };
 
 AppRun runApp(const std::string& args) {
-    std::string cmd = std::string(MINIGAMES_EXE) + " " + args + " 2>&1";
+    // Appended piece by piece: g++ 12 misreads the inlined concatenation of literals as out of
+    // bounds (-Warray-bounds).
+    std::string cmd = MINIGAMES_EXE;
+    cmd.append(" ").append(args).append(" 2>&1");
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -58,20 +61,56 @@ TEST(App, UnknownSceneAndBadOptionsFailWithAMessage) {
 }
 
 #include "app/games.h"
+#include "engine/ads/ads.h"
+#include "engine/ads/fake_ads.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 
-TEST(Scenes, EverySceneOfTheBuildListLoads) {
+namespace {
+
+// A component whose start step fails, as a scene mistake or a faulty manager would.
+struct ThrowsOnStart : engine::Behaviour {
+    void start() override { throw std::runtime_error("broken start"); }
+};
+
+// Loads the scene of `dir`'s catalogue and runs one frame; answers the failures the guard logged
+// ("Exception in ..." lines), which the guard would otherwise swallow.
+std::vector<std::string> failuresOfLoadAndFirstFrame(const std::string& dir, const std::string& name) {
+    engine::LogCapture log;
+    engine::World world;
+    world.setScenes(engine::SceneCatalog::load(dir));
+    world.loadSceneNow(name);
+    EXPECT_EQ(world.activeSceneName(), name);
+    world.frame(1.0f / 60);
+    std::vector<std::string> failures;
+    for (const std::string& line : log.lines())
+        if (line.find("Exception in") != std::string::npos) failures.push_back(line);
+    return failures;
+}
+
+}  // namespace
+
+TEST(Scenes, EverySceneOfTheBuildListLoadsAndStartsWithoutAFailure) {
     engine::registerEngine();
     app::registerGames();
-    engine::SceneCatalog catalog = engine::SceneCatalog::load("scenes");
-    for (const std::string& name : catalog.scenes) {
-        engine::World world;
-        world.setScenes(catalog);
-        EXPECT_NO_THROW(world.loadSceneNow(name)) << name;
-        EXPECT_EQ(world.activeSceneName(), name);
-        EXPECT_NO_THROW(world.frame(1.0f / 60)) << name;
+    // The ads controller of the menu starts the SDK, which the app installs at launch.
+    engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>());
+    for (const std::string& name : engine::SceneCatalog::load("scenes").scenes) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> failures;
+        ASSERT_NO_THROW(failures = failuresOfLoadAndFirstFrame("scenes", name)) << "the scene does not load";
+        EXPECT_EQ(failures, std::vector<std::string>{});
     }
+    engine::ads::setCurrent(nullptr);
+}
+
+TEST(Scenes, AStartStepThatThrowsIsReportedAsAFailure) {
+    engine::registerEngine();
+    engine::Registry::global().add<ThrowsOnStart>("ThrowsOnStart");
+    EXPECT_EQ(failuresOfLoadAndFirstFrame("app/testdata", "BrokenStart"),
+              std::vector<std::string>{"Exception in ThrowsOnStart.Start: broken start"});
 }
 
 #include <cstdlib>
@@ -81,7 +120,7 @@ TEST(Scenes, EverySceneOfTheBuildListLoads) {
 #include "engine/services/image.h"
 
 // The real program in its window under a virtual X server: a scripted press on a tile of the main
-// menu, then a screenshot that must show the menu's placeholders.
+// menu, then a screenshot that must show the menu's drawings.
 TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string dir = ::testing::TempDir();
@@ -113,16 +152,17 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     auto image = engine::decodeImage(bytes, {});
     ASSERT_TRUE(image) << "no readable screenshot";
     EXPECT_EQ(image->width, 1280);
+    // The menu is drawn from its drawings: none is a placeholder, and their outline colour shows.
+    EXPECT_EQ(out.find("drawn as a placeholder"), std::string::npos) << out;
     std::set<uint32_t> colours;
-    bool background = false;
+    std::size_t outline = 0;
     for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
         uint8_t r = image->rgba[i], g = image->rgba[i + 1], b = image->rgba[i + 2];
         colours.insert(r << 16 | g << 8 | b);
-        // The menu background's placeholder colour (#bfe3f5 in assets/sprites.json).
-        background = background || (std::abs(r - 0xbf) < 3 && std::abs(g - 0xe3) < 3 && std::abs(b - 0xf5) < 3);
+        if (std::abs(r - 0x4a) < 4 && std::abs(g - 0x3b) < 4 && std::abs(b - 0x52) < 4) ++outline;
     }
     EXPECT_GT(colours.size(), 20u) << "the screenshot looks blank";
-    EXPECT_TRUE(background);
+    EXPECT_GT(outline, 2000u) << "no drawing's outline (#4a3b52) in the picture";
 }
 
 // The first scene holds the ads controller: a headless second of it initialises the ads stand-in

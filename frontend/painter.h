@@ -1,8 +1,8 @@
-// Drawing of one frame of a World into the renderer's current target (world.screen()'s size):
-// the world pass (sprites, world-space images, lines, particles in sorting order, masks), then the
-// interface pass (root canvases in order), then the ads overlay. Owns the textures it makes: sprite
-// images loaded from assets/, placeholders (the catalogue shape in white, tinted when drawn, with
-// the sprite's name), and rendered texts. Internal to the front end.
+// Drawing of one frame of a World into the renderer's current target (world.screen()'s size): it
+// renders the frame's draw list (engine/present/draw_list.h), the world pass with its masks, then
+// the interface pass, then the ads overlay. Owns the textures it makes: sprite drawings rasterised
+// at their shown size and placeholders (the catalogue shape in white, tinted when drawn, with the
+// sprite's name) through SpriteTextures, and rendered texts. Internal to the front end.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/present/draw_list.h"
 #include "engine/present/present.h"
+#include "frontend/sprite_textures.h"
 
 namespace engine::ads {
 class DesktopAds;
@@ -34,6 +36,8 @@ public:
     static SDL_Rect bannerRect(int width, int height);
     // Whether masks are exact (custom blending) or clipped to the masks' bounding box.
     bool exactMasks() const { return exactMasks_; }
+    // The size of the frame drawn into; another size rasterises the drawings again.
+    void setFrameSize(int w, int h) { sprites_.setFrameSize(w, h); }
 
 private:
     struct Tex {
@@ -41,10 +45,12 @@ private:
         int w = 0, h = 0;
         bool placeholder = false;
     };
-    struct Item;
     struct View;
 
-    const Tex& spriteTexture(const engine::SpriteInfo& info);
+    // The sprite's texture for a quad of those corners (its drawing at the quad's size, or its
+    // placeholder); plainTexture is always the placeholder.
+    Tex spriteTexture(const engine::SpriteInfo& info, const SDL_FPoint corners[4]);
+    Tex plainTexture(const engine::SpriteInfo& info);
     // Wrapped lines are aligned by `align` (0 left, 1 centre, 2 right).
     const Tex* textTexture(const std::string& text, int px, int wrap, int align = 0);
     TTF_Font* font(int px);
@@ -53,9 +59,9 @@ private:
     void drawQuad(const Tex* tex, const SDL_FPoint corners[4], SDL_Color color, bool flipX = false,
                   bool flipY = false);
     void drawLabel(const std::string& name, const SDL_FPoint corners[4], SDL_Color tint);
-    void drawItem(const Item& item, const View& view);
+    void drawItem(const engine::DrawItem& item, const View& view);
     void drawMaskLayer(const std::vector<engine::SpriteMask*>& masks, const View& view);
-    void paintWorld(engine::World& world, const View& view);
+    void paintWorld(const engine::DrawList& list, const View& view);
     void paintCanvas(engine::Canvas& canvas, const View& view);
     void paintElement(engine::GameObject& obj, const View& view, SDL_Rect* clip);
     void drawImage(engine::Image& image, const View& view, SDL_Color tint);
@@ -72,7 +78,7 @@ private:
     SDL_Texture* maskLayer_ = nullptr;
     SDL_Texture* runLayer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
-    std::map<std::string, Tex, std::less<>> sprites_;
+    SpriteTextures sprites_;
     std::unordered_map<std::string, Tex> texts_;
     std::map<int, TTF_Font*> fonts_;
     bool fontMissing_ = false;
