@@ -4,7 +4,7 @@
 #include <string>
 
 #include "care/brush/spa_drag.h"
-#include "common/drag_pattern.h"
+#include "common/helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
@@ -15,30 +15,13 @@
 
 namespace care {
 
-using common::need;
+using common::childOf;
+using common::slideLocal;
 using engine::GameObject;
 using engine::Vector3;
+using shell::SoundManager;
 
 namespace {
-
-// The sound registry, used without a test: a scene without one ends the calling step.
-shell::SoundManager& sounds() {
-    return *shell::SoundManager::Instance;
-}
-
-void slideLocal(GameObject& obj, Vector3 to, float time) {
-    engine::Tween::moveTo(obj, {.position = to, .time = time, .ease = engine::Ease::linear, .isLocal = true});
-}
-
-GameObject& childOf(GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
-}
-
-// Collider off and step lock on: the object takes no more presses and stays where code puts it.
-void park(GameObject& obj) {
-    need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(false);
-    need<SpaDrag>(obj, "SpaDrag").isStop = true;
-}
 
 void raiseSlider(engine::Slider& slider) {
     slider.setValue(slider.value() + 0.007f);
@@ -67,8 +50,8 @@ void BrushLevel::start() {
 // ---- 1. paste on the brush
 
 void BrushLevel::TouchPaste(GameObject& paste, GameObject& brush) {
-    park(paste);
-    need<engine::Animator>(paste, "animator").setEnabled(true);
+    common::park<SpaDrag>(paste);
+    paste.require<engine::Animator>().setEnabled(true);
     childOf(brush, 0).setActive(true);
     startCoroutine(FinisPast(), "FinisPast");
 }
@@ -77,9 +60,9 @@ engine::Routine BrushLevel::FinisPast() {
     co_await engine::waitSeconds(3.5f);
     HitEffect->transform().setPosition(Brush->transform().position());
     HitEffect->play();
-    sounds().CompletionSound->play();
-    need<shell::ScaleHelper2>(*Brush, "ScaleHelper2").setEnabled(true);
-    need<SpaDrag>(*Brush, "SpaDrag").isStop = false;
+    SoundManager::play(&SoundManager::CompletionSound);
+    Brush->require<shell::ScaleHelper2>().setEnabled(true);
+    Brush->require<SpaDrag>().isStop = false;
     FullScreenEffect->play();
     past->setActive(false);
     engine::at(OpenMouth, character_)->setActive(true);
@@ -88,7 +71,7 @@ engine::Routine BrushLevel::FinisPast() {
 // ---- 2. brushing
 
 void BrushLevel::BrushCollider(GameObject& brush, GameObject&) {
-    if (!sounds().Teeth->isPlaying()) sounds().Teeth->play();
+    if (!SoundManager::isPlaying(&SoundManager::Teeth)) SoundManager::play(&SoundManager::Teeth);
     raiseSlider(*StatusSlider);
     engine::ParticleSystem& foam = *engine::at(Bubbleparti, character_);
     if (!foam.isPlaying()) foam.play();
@@ -98,20 +81,20 @@ void BrushLevel::BrushCollider(GameObject& brush, GameObject&) {
     engine::at(OpenMouth, character_)->setActive(false);
     StatusSlider->gameObject().setActive(false);
     FullScreenEffect->play();
-    sounds().CompletionSound->play();
-    park(brush);
+    SoundManager::play(&SoundManager::CompletionSound);
+    common::park<SpaDrag>(brush);
     slideLocal(*Brush, {-3.68f, -5.93f, 0}, 0.5f);
     slideLocal(*Glass, {3.65f, -1.72f, 0}, 0.5f);
     StatusSlider->setValue(0);
-    sounds().Teeth->stop();
+    SoundManager::stop(&SoundManager::Teeth);
 }
 
 // ---- 3. rinse and gargle
 
 void BrushLevel::TouchGlass(GameObject& glass, GameObject&) {
-    park(glass);
-    need<engine::Animator>(glass, "animator").setEnabled(true);
-    need<shell::ScaleHelper2>(childOf(glass, 0), "ScaleHelper2").setEnabled(true);
+    common::park<SpaDrag>(glass);
+    glass.require<engine::Animator>().setEnabled(true);
+    childOf(glass, 0).require<shell::ScaleHelper2>().setEnabled(true);
     StatusSlider->setValue(0);
     startCoroutine(FinisGlass(), "FinisGlass");
 }
@@ -119,11 +102,11 @@ void BrushLevel::TouchGlass(GameObject& glass, GameObject&) {
 engine::Routine BrushLevel::FinisGlass() {
     co_await engine::waitSeconds(3.5f);
     slideLocal(*Towel, {3.65f, -1.72f, 0}, 0.5f);
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
     FullScreenEffect->play();
     Glass->setActive(false);
     co_await engine::waitSeconds(0.2f);
-    sounds().guggle->play();
+    SoundManager::play(&SoundManager::guggle);
     ObjectRef gargle = engine::at(Guggles, character_);
     std::vector<ObjectRef> frames;
     for (engine::Transform* t : gargle->transform().children()) frames.push_back(&t->gameObject());
@@ -139,37 +122,37 @@ engine::Routine BrushLevel::FinisGlass() {
 // ---- 4. drying the splashes
 
 void BrushLevel::TowelCollider(GameObject& towel, GameObject& splash) {
-    if (!sounds().RubSound->isPlaying()) sounds().RubSound->play();
+    if (!SoundManager::isPlaying(&SoundManager::RubSound)) SoundManager::play(&SoundManager::RubSound);
     raiseSlider(*StatusSlider);
-    auto& sr = need<engine::SpriteRenderer>(splash, "sprite renderer");
+    auto& sr = splash.require<engine::SpriteRenderer>();
     cl = sr.color;
     cl.a -= 0.007f;
     sr.color = cl;
 
     if (sr.color.a > 0.2f) return;
 
-    sounds().RubSound->stop();
+    SoundManager::stop(&SoundManager::RubSound);
     HitEffect->transform().setPosition(splash.transform().position());
     HitEffect->play();
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
     StatusSlider->setValue(0);
     splash.setActive(false);
     TowelCounter += 1;
 
     // Once, on the sixth: further splashes dried in the same physics step start nothing again.
     if (TowelCounter != kSplashes) return;
-    sounds().RubSound->play();
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::RubSound);
+    SoundManager::play(&SoundManager::CompletionSound);
     StatusSlider->gameObject().setActive(false);
     FullScreenEffect->play();
-    need<engine::BoxCollider2D>(towel, "2D box collider").setEnabled(false);
+    towel.require<engine::BoxCollider2D>().setEnabled(false);
     startCoroutine(LoadNext(), "LoadNext");
 }
 
 engine::Routine BrushLevel::LoadNext() {
     co_await engine::waitSeconds(1);
     // The rub sound of the last splash loops; it ends here rather than under the panel.
-    sounds().RubSound->stop();
+    SoundManager::stop(&SoundManager::RubSound);
     Towel->setActive(false);
     LevelUp->setActive(true);
 }
@@ -177,8 +160,7 @@ engine::Routine BrushLevel::LoadNext() {
 // ---- buttons
 
 void BrushLevel::home() {
-    engine::Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 void BrushLevel::Next() {

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
+#include "care/register_care.h"
 #include "care/brush/brush_road.h"
 #include "care/brush/spa_drag.h"
-#include "engine/engine.h"
 #include "engine/present/animation.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "shell/screens/register_screens.h"
 #include "shell/tween_helpers.h"
 
 namespace {
@@ -30,8 +30,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    care::registerCare();
+    shell::registerScreens();  // the roads start or end on the main menu
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -452,7 +452,7 @@ TEST(SpaDrag, ContactRowsWithoutTheManagerAreLoggedAndChangeNothing) {
     sim.frame();
     sim.moveTo("brush");
     sim.frames(4);
-    EXPECT_TRUE(sim.log().contains("there is no BrushLevel instance")) << logOf(sim);
+    EXPECT_TRUE(sim.log().contains("Exception in SpaDrag")) << "the missing manager is logged: " << logOf(sim);
     EXPECT_FALSE(sim.get<SpaDrag>("toothPast").isStop);
 }
 

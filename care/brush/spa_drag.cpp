@@ -1,70 +1,60 @@
 #include "care/brush/spa_drag.h"
 
 #include "care/brush/brush_level.h"
+#include "common/helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/present/ui.h"
 #include "shell/tween_helpers.h"
 
 namespace care {
 
-using common::need;
+using common::childOf;
+using common::DragEvent;
+using common::named;
+using common::otherTagged;
+using common::otherNamed;
 using engine::GameObject;
 
 namespace {
 
 BrushLevel& manager() {
-    BrushLevel* m = BrushLevel::instance.get();
-    if (!m) throw engine::MissingReference("there is no BrushLevel instance");
-    return *m;
+    return *BrushLevel::instance;
 }
 
-enum class SpaEvent { Press, Release, TriggerEnter, TriggerStay };
-
-struct Row {
-    SpaEvent event;
-    const char* ownName;
-    const char* otherName;  // contact rows: the other collider's object's name, or
-    const char* otherTag;   // its tag
-    void (*act)(GameObject& own, GameObject* other);
-};
-
-void hideOther(GameObject&, GameObject* other) {
-    other->setActive(false);
-}
-
-// Every row of an event is tested in this order and every matching row acts.
-constexpr Row kRows[] = {
-    {SpaEvent::Press, "gridTowel", nullptr, nullptr,
-     [](GameObject& own, GameObject*) {
-         own.transform().getChild(0).gameObject().setActive(true);
-         need<engine::Image>(own, "image").setEnabled(false);
-     }},
-    {SpaEvent::Release, "gridTowel", nullptr, nullptr,
-     [](GameObject& own, GameObject*) {
-         own.transform().getChild(0).gameObject().setActive(false);
-         need<engine::Image>(own, "image").setEnabled(true);
-     }},
-    {SpaEvent::TriggerEnter, "gridShower", nullptr, "mask", hideOther},
-    {SpaEvent::TriggerEnter, "gridShower", nullptr, "mask3", hideOther},
-    {SpaEvent::TriggerEnter, "toothPast", "brush", nullptr,
-     [](GameObject& own, GameObject* other) { manager().TouchPaste(own, *other); }},
-    {SpaEvent::TriggerEnter, "Glass", "MouthCollider", nullptr,
-     [](GameObject& own, GameObject* other) { manager().TouchGlass(own, *other); }},
-    {SpaEvent::TriggerStay, "brush", "MouthCollider", nullptr,
-     [](GameObject& own, GameObject* other) { manager().BrushCollider(own, *other); }},
-    {SpaEvent::TriggerStay, "Towel", nullptr, "sp",
-     [](GameObject& own, GameObject* other) { manager().TowelCollider(own, *other); }},
-};
-
-bool otherMatches(const Row& r, const GameObject* other) {
-    if (r.otherName) return other && other->name == r.otherName;
-    if (r.otherTag) return other && other->compareTag(r.otherTag);
-    return true;
-}
-
-void dispatch(GameObject& own, SpaEvent event, GameObject* other) {
-    for (const Row& r : kRows)
-        if (r.event == event && own.name == r.ownName && otherMatches(r, other)) r.act(own, other);
+void addSpaRows() {
+    SpaDrag::rows.add({
+        // ---- press and release: a towel of another scene shows its wet side while held
+        {100, DragEvent::Press, [](SpaDrag& d, GameObject*) { return named(d, "gridTowel"); },
+         [](SpaDrag& d, GameObject*) {
+             childOf(d.gameObject(), 0).setActive(true);
+             d.gameObject().require<engine::Image>().setEnabled(false);
+         }},
+        {200, DragEvent::Release, [](SpaDrag& d, GameObject*) { return named(d, "gridTowel"); },
+         [](SpaDrag& d, GameObject*) {
+             childOf(d.gameObject(), 0).setActive(false);
+             d.gameObject().require<engine::Image>().setEnabled(true);
+         }},
+        // ---- trigger enter
+        {300, DragEvent::TriggerEnter,
+         [](SpaDrag& d, GameObject* other) { return named(d, "gridShower") && otherTagged(other, "mask"); },
+         [](SpaDrag&, GameObject* other) { other->setActive(false); }},
+        {400, DragEvent::TriggerEnter,
+         [](SpaDrag& d, GameObject* other) { return named(d, "gridShower") && otherTagged(other, "mask3"); },
+         [](SpaDrag&, GameObject* other) { other->setActive(false); }},
+        {500, DragEvent::TriggerEnter,
+         [](SpaDrag& d, GameObject* other) { return named(d, "toothPast") && otherNamed(other, "brush"); },
+         [](SpaDrag& d, GameObject* other) { manager().TouchPaste(d.gameObject(), *other); }},
+        {600, DragEvent::TriggerEnter,
+         [](SpaDrag& d, GameObject* other) { return named(d, "Glass") && otherNamed(other, "MouthCollider"); },
+         [](SpaDrag& d, GameObject* other) { manager().TouchGlass(d.gameObject(), *other); }},
+        // ---- trigger stay
+        {700, DragEvent::TriggerStay,
+         [](SpaDrag& d, GameObject* other) { return named(d, "brush") && otherNamed(other, "MouthCollider"); },
+         [](SpaDrag& d, GameObject* other) { manager().BrushCollider(d.gameObject(), *other); }},
+        {800, DragEvent::TriggerStay,
+         [](SpaDrag& d, GameObject* other) { return named(d, "Towel") && otherTagged(other, "sp"); },
+         [](SpaDrag& d, GameObject* other) { manager().TowelCollider(d.gameObject(), *other); }},
+    });
 }
 
 }  // namespace
@@ -77,7 +67,7 @@ void SpaDrag::onMouseDown() {
     isDone = false;
     startPos = transform().localPosition();
     common::playDragSound();
-    dispatch(gameObject(), SpaEvent::Press, nullptr);
+    rows.dispatch(*this, DragEvent::Press, nullptr);
 }
 
 void SpaDrag::onMouseDrag() {
@@ -90,7 +80,7 @@ void SpaDrag::onMouseDrag() {
 
 void SpaDrag::onMouseUp() {
     if (!isStop) isDone = true;
-    dispatch(gameObject(), SpaEvent::Release, nullptr);
+    rows.dispatch(*this, DragEvent::Release, nullptr);
 }
 
 void SpaDrag::update() {
@@ -100,11 +90,11 @@ void SpaDrag::update() {
 }
 
 void SpaDrag::onTriggerEnter2D(engine::Collider2D& other) {
-    dispatch(gameObject(), SpaEvent::TriggerEnter, &other.gameObject());
+    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
 }
 
 void SpaDrag::onTriggerStay2D(engine::Collider2D& other) {
-    dispatch(gameObject(), SpaEvent::TriggerStay, &other.gameObject());
+    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
 }
 
 void SpaDrag::describe(engine::Describer<SpaDrag>& d) {
@@ -114,6 +104,7 @@ void SpaDrag::describe(engine::Describer<SpaDrag>& d) {
 
 void registerSpaDrag(engine::Registry& registry) {
     registry.add<SpaDrag>("SpaDrag");
+    addSpaRows();
 }
 
 }  // namespace care

@@ -7,7 +7,8 @@
 // (isStop), and what moves it by itself is switched off: its legacy animation, animator,
 // ScaleHelper2 and RotateHelper.
 //
-// Rows, each event's rows tested in this order, every matching row acting:
+// Rows of its dispatch table `rows` (common/drag_rows.h), each event's rows tested in this order,
+// every matching row acting:
 //   press    "gridTowel"                        child 0 shown, own image off
 //   release  "gridTowel"                        child 0 hidden, own image on
 //   enter    "gridShower"  other tag "mask"     the other object deactivated
@@ -22,6 +23,7 @@
 #pragma once
 
 #include "common/drag_pattern.h"
+#include "common/drag_rows.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/present/assets.h"
@@ -38,6 +40,9 @@ public:
 
     // Local units per second of the glide back.
     static constexpr float kGlideSpeed = 700.0f;
+
+    // The dispatch table, filled when the script registers.
+    static inline common::DragRows<SpaDrag> rows;
 
     void start() override;
     void onMouseDown() override;
@@ -61,6 +66,7 @@ private:
     float y = 0;
 };
 
+// Registers SpaDrag and adds its rows to its table.
 void registerSpaDrag(engine::Registry& registry);
 
 }  // namespace care

@@ -5,46 +5,40 @@
 
 namespace care {
 
+using common::DragEvent;
+using common::named;
+using common::otherTagged;
 using engine::GameObject;
 
 namespace {
 
 WashRoomManager& manager() {
-    WashRoomManager* m = WashRoomManager::Instance.get();
-    if (!m) throw engine::MissingReference("there is no WashRoomManager instance");
-    return *m;
+    return *WashRoomManager::Instance;
 }
 
-enum class Drag6Event { Press, TriggerEnter };
-
-struct Row {
-    Drag6Event event;
-    const char* ownName;
-    const char* otherTag;  // trigger rows: the other collider's object's tag
-    void (*act)(GameObject& own, GameObject* other);
-};
-
-// Every row of an event is tested in this order and every matching row acts.
-constexpr Row kRows[] = {
-    {Drag6Event::Press, "Toilet", nullptr, [](GameObject& own, GameObject*) { manager().ToiletTouch(own); }},
-    {Drag6Event::Press, "flush", nullptr, [](GameObject&, GameObject*) { manager().FlushClick(); }},
-    {Drag6Event::Press, "Shower", nullptr, [](GameObject& own, GameObject*) { manager().showerClick(own); }},
-    {Drag6Event::TriggerEnter, "soap", "part",
-     [](GameObject& own, GameObject* other) { manager().soapCollider(own, *other); }},
-    {Drag6Event::TriggerEnter, "towel", "part", [](GameObject&, GameObject* other) { other->setActive(false); }},
-    {Drag6Event::TriggerEnter, "towel", "fruit",
-     [](GameObject& own, GameObject* other) {
-         other->setActive(false);
-         manager().TowelCollider(own, *other);
-     }},
-};
-
-void dispatch(GameObject& own, Drag6Event event, GameObject* other) {
-    for (const Row& r : kRows) {
-        if (r.event != event || own.name != r.ownName) continue;
-        if (r.otherTag && !(other && other->compareTag(r.otherTag))) continue;
-        r.act(own, other);
-    }
+void addWashroomRows() {
+    Drag6::rows.add({
+        // ---- press
+        {100, DragEvent::Press, [](Drag6& d, GameObject*) { return named(d, "Toilet"); },
+         [](Drag6& d, GameObject*) { manager().ToiletTouch(d.gameObject()); }},
+        {200, DragEvent::Press, [](Drag6& d, GameObject*) { return named(d, "flush"); },
+         [](Drag6&, GameObject*) { manager().FlushClick(); }},
+        {300, DragEvent::Press, [](Drag6& d, GameObject*) { return named(d, "Shower"); },
+         [](Drag6& d, GameObject*) { manager().showerClick(d.gameObject()); }},
+        // ---- trigger enter
+        {400, DragEvent::TriggerEnter,
+         [](Drag6& d, GameObject* other) { return named(d, "soap") && otherTagged(other, "part"); },
+         [](Drag6& d, GameObject* other) { manager().soapCollider(d.gameObject(), *other); }},
+        {500, DragEvent::TriggerEnter,
+         [](Drag6& d, GameObject* other) { return named(d, "towel") && otherTagged(other, "part"); },
+         [](Drag6&, GameObject* other) { other->setActive(false); }},
+        {600, DragEvent::TriggerEnter,
+         [](Drag6& d, GameObject* other) { return named(d, "towel") && otherTagged(other, "fruit"); },
+         [](Drag6& d, GameObject* other) {
+             other->setActive(false);
+             manager().TowelCollider(d.gameObject(), *other);
+         }},
+    });
 }
 
 }  // namespace
@@ -53,7 +47,7 @@ void Drag6::onMouseDown() {
     isDone = false;
     common::playDragSound();
     startPos = transform().position();
-    dispatch(gameObject(), Drag6Event::Press, nullptr);
+    rows.dispatch(*this, DragEvent::Press, nullptr);
 }
 
 void Drag6::onMouseDrag() {
@@ -76,7 +70,7 @@ void Drag6::update() {
 }
 
 void Drag6::onTriggerEnter2D(engine::Collider2D& other) {
-    dispatch(gameObject(), Drag6Event::TriggerEnter, &other.gameObject());
+    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
 }
 
 void Drag6::describe(engine::Describer<Drag6>& d) {
@@ -86,6 +80,7 @@ void Drag6::describe(engine::Describer<Drag6>& d) {
 
 void registerDrag6(engine::Registry& registry) {
     registry.add<Drag6>("Drag6");
+    addWashroomRows();
 }
 
 }  // namespace care

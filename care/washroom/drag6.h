@@ -2,10 +2,11 @@
 // the shower, the soap and the towel. It is the care drag pattern with a glide of 35 world units
 // per second: a press records the world position and plays the drag sound, the object follows the
 // pointer while the press lasts unless it is locked (isStop) or tagged "Finish", and after the
-// release an unlocked object glides back to its press point. Presses and trigger enters go to the
-// rows below, which compare the object's own name and the other collider's tag and call
-// WashRoomManager through its static Instance; there are no release rows and nothing happens on
-// trigger stay, trigger exit or scene start.
+// release an unlocked object glides back to its press point. Presses and trigger enters go to
+// `rows`, its dispatch table (common/drag_rows.h), which the washroom game fills when it registers:
+// each row compares the object's own name and the other collider's tag and calls WashRoomManager
+// through its static Instance. There are no release rows and nothing happens on trigger stay,
+// trigger exit or scene start.
 //
 //   press  "Toilet"                   WashRoomManager::ToiletTouch(own)
 //   press  "flush"                    WashRoomManager::FlushClick()
@@ -21,6 +22,7 @@
 #pragma once
 
 #include "common/drag_pattern.h"
+#include "common/drag_rows.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
@@ -36,6 +38,9 @@ public:
 
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+
+    // The dispatch table, filled by the washroom game when it registers.
+    static inline common::DragRows<Drag6> rows;
 
     void onMouseDown() override;
     void onMouseDrag() override;
@@ -55,6 +60,7 @@ private:
     bool collide = false;
 };
 
+// Registers Drag6 and adds the washroom's rows to its table.
 void registerDrag6(engine::Registry& registry);
 
 }  // namespace care

@@ -4,6 +4,7 @@
 
 #include "care/washroom/drag6.h"
 #include "common/drag_pattern.h"
+#include "common/helpers.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
@@ -17,51 +18,33 @@
 
 namespace care {
 
-using common::need;
+using common::childOf;
+using common::parentOf;
+using common::slideWorld;
 using engine::GameObject;
 using engine::Vector3;
+using shell::SoundManager;
 
 namespace {
 
-// The sound registry, used without a test: a scene without one ends the calling step.
-shell::SoundManager& sounds() {
-    return *shell::SoundManager::Instance;
-}
-
-void slideWorld(GameObject& obj, Vector3 to, float time) {
-    engine::Tween::moveTo(obj, {.position = to, .time = time, .ease = engine::Ease::linear});
-}
-
-GameObject& childOf(GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
-}
-
 void setBoxCollider(GameObject& obj, bool on) {
-    need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(on);
-}
-
-// The pressed interface button.
-GameObject& selectedButton() {
-    GameObject* g = engine::EventSystem::currentSelectedGameObject();
-    if (!g) throw engine::MissingReference("no interface object is selected");
-    return *g;
+    obj.require<engine::BoxCollider2D>().setEnabled(on);
 }
 
 engine::Animator& animatorOf(GameObject& character) {
-    return need<engine::Animator>(character, "animator");
+    return character.require<engine::Animator>();
 }
 
 // Armed again for the child: collider on, the scale pulse on, the step lock off.
 void arm(GameObject& tool) {
     setBoxCollider(tool, true);
-    need<shell::ScaleHelper2>(tool, "ScaleHelper2").setEnabled(true);
-    need<Drag6>(tool, "Drag6").isStop = false;
+    tool.require<shell::ScaleHelper2>().setEnabled(true);
+    tool.require<Drag6>().isStop = false;
 }
 
 // Done with: collider off and the step lock on, then away below the screen.
 void sendAway(GameObject& tool) {
-    setBoxCollider(tool, false);
-    need<Drag6>(tool, "Drag6").isStop = true;
+    common::park<Drag6>(tool);
     slideWorld(tool, {0, -10, 0}, 0.5f);
 }
 
@@ -79,7 +62,7 @@ void WashRoomManager::awake() {
 }
 
 void WashRoomManager::start() {
-    if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
 
     // The index is checked before any character is hidden; one that is not ours (a stale value,
     // another game's count) shows the first character.
@@ -93,10 +76,10 @@ void WashRoomManager::start() {
     GameObject& chosen = right ? *RightDoor : *leftDoor;
     GameObject& other = right ? *leftDoor : *RightDoor;
     chosen.setActive(true);
-    need<engine::Image>(chosen, "image").raycastTarget = true;
+    chosen.require<engine::Image>().raycastTarget = true;
     childOf(chosen, 0).setActive(true);
     childOf(chosen, 1).setActive(false);
-    need<engine::Image>(other, "image").raycastTarget = false;
+    other.require<engine::Image>().raycastTarget = false;
     childOf(other, 0).setActive(false);
     childOf(other, 1).setActive(false);
 
@@ -114,17 +97,17 @@ void WashRoomManager::FirstWorking() {
 
 void WashRoomManager::playEffectAndCompletion() {
     fullScreenEffect->play();
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
 }
 
 // ---- 1. the door
 
 void WashRoomManager::OpenDoor() {
-    GameObject& door = selectedButton();
-    sounds().HappySound->play();
+    GameObject& door = engine::EventSystem::selectedButton();
+    SoundManager::play(&SoundManager::HappySound);
     const char* walk = door.name == "0" ? "walk" : (door.name == "1" || door.name == "2") ? "girlWalk" : nullptr;
     if (walk) {
-        need<engine::Image>(door, "image").setEnabled(false);
+        door.require<engine::Image>().setEnabled(false);
         childOf(door, 0).setActive(false);
         childOf(door, 1).setActive(true);
         childOf(door, 2).setActive(false);
@@ -137,7 +120,7 @@ engine::Routine WashRoomManager::SecondWorkin() {
     co_await engine::waitSeconds(0.5f);
     animatorOf(*CurrentCharacter).setBool("girlWalk", false);
     co_await engine::waitSeconds(2);
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
     fullScreenEffect->play();
     engine::Animator& animator = animatorOf(*CurrentCharacter);
     animator.setBool("girlWalk", false);
@@ -145,7 +128,7 @@ engine::Routine WashRoomManager::SecondWorkin() {
     animator.play("hideBoy");
     bg1->setActive(false);
     bg2->setActive(true);
-    common::parentOf(*CurrentCharacter).transform().setPosition({2.15f, 0, 0});
+    parentOf(*CurrentCharacter).transform().setPosition({2.15f, 0, 0});
     secondWorking->setActive(true);
     blackLayer->setActive(true);
 }
@@ -153,10 +136,10 @@ engine::Routine WashRoomManager::SecondWorkin() {
 // ---- 2. the light switch
 
 void WashRoomManager::SwitchOff() {
-    common::parentOf(selectedButton()).setActive(false);
+    parentOf(engine::EventSystem::selectedButton()).setActive(false);
     fullScreenEffect->play();
     ToiletHand->setActive(true);
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
 }
 
 // ---- 3. the toilet
@@ -164,10 +147,10 @@ void WashRoomManager::SwitchOff() {
 void WashRoomManager::ToiletTouch(GameObject& toilet) {
     ToiletHand->setActive(false);
     setBoxCollider(toilet, false);
-    engine::Tween::moveTo(common::parentOf(*CurrentCharacter),
+    engine::Tween::moveTo(parentOf(*CurrentCharacter),
                           {.position = {0, 1.1f, 0}, .time = 2, .ease = engine::Ease::linear, .isLocal = true});
     startCoroutine(toiletWait(), "toiletWait");
-    sounds().CompletionSound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
 }
 
 GameObject* WashRoomManager::strainingLips() {
@@ -179,7 +162,7 @@ GameObject* WashRoomManager::strainingLips() {
 
 engine::Routine WashRoomManager::toiletWait() {
     if (GameObject* l = strainingLips()) {
-        auto& sr = need<engine::SpriteRenderer>(*l, "sprite renderer");
+        auto& sr = l->require<engine::SpriteRenderer>();
         cl = sr.color;
         cl.a = 0;
         sr.color = cl;
@@ -189,15 +172,15 @@ engine::Routine WashRoomManager::toiletWait() {
     animatorOf(*CurrentCharacter).setBool("force", true);
     co_await engine::waitSeconds(0.5f);
     if (GameObject* l = strainingLips()) {
-        need<engine::SpriteRenderer>(*l, "sprite renderer").color = engine::Color{1, 1, 1, 1};
+        l->require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
         childOf(*l, 3).setActive(false);
     }
     animatorOf(*CurrentCharacter).setBool("force", false);
     co_await engine::waitSeconds(5);
     animatorOf(*CurrentCharacter).setBool("force", false);
-    sounds().HappySound->play();
+    SoundManager::play(&SoundManager::HappySound);
     animatorOf(*CurrentCharacter).setBool("clean", true);
-    sounds().DropSound->play();
+    SoundManager::play(&SoundManager::DropSound);
     co_await engine::waitSeconds(0.5f);
     animatorOf(*CurrentCharacter).setBool("clean", false);
     co_await engine::waitSeconds(4);
@@ -210,7 +193,7 @@ engine::Routine WashRoomManager::toiletWait() {
 
 void WashRoomManager::FlushClick() {
     animatorOf(*CurrentCharacter).play("hideBoy");
-    sounds().BlastSound->play();
+    SoundManager::play(&SoundManager::BlastSound);
     setBoxCollider(*Flush, false);
     FlushHand->setActive(false);
     engine::Tween::rotateTo(*Flush, {.rotation = {0, 0, 75}, .time = 0.5f});
@@ -219,7 +202,7 @@ void WashRoomManager::FlushClick() {
 
 engine::Routine WashRoomManager::flushWait() {
     co_await engine::waitSeconds(4);
-    sounds().BlastSound->stop();
+    SoundManager::stop(&SoundManager::BlastSound);
     startThirt();
 }
 
@@ -240,13 +223,13 @@ void WashRoomManager::startThirt() {
 
 void WashRoomManager::soapCollider(GameObject& soap, GameObject& spot) {
     setBoxCollider(spot, false);
-    need<engine::SpriteRenderer>(spot, "sprite renderer").setEnabled(true);
-    if (!sounds().BubbleGen->isPlaying()) sounds().BubbleGen->play();
+    spot.require<engine::SpriteRenderer>().setEnabled(true);
+    if (!SoundManager::isPlaying(&SoundManager::BubbleGen)) SoundManager::play(&SoundManager::BubbleGen);
 
     counter += 1;
     if (counter < spotsThisPass_) return;
 
-    sounds().BubbleGen->stop();
+    SoundManager::stop(&SoundManager::BubbleGen);
     playEffectAndCompletion();
     sendAway(soap);
     counter = 0;
@@ -258,15 +241,15 @@ void WashRoomManager::showerClick(GameObject& pressedShower) {
     setBoxCollider(pressedShower, false);
     childOf(*shower, 2).setActive(false);
     childOf(*shower, 3).setActive(true);
-    need<engine::Animation>(*SoapMaskParent, "legacy animation").play();
+    SoapMaskParent->require<engine::Animation>().play();
     startCoroutine(showerWait(), "showerWait");
-    sounds().ShowerSound->play();
+    SoundManager::play(&SoundManager::ShowerSound);
     counter = 0;
 }
 
 engine::Routine WashRoomManager::showerWait() {
     co_await engine::waitSeconds(5);
-    sounds().ShowerSound->stop();
+    SoundManager::stop(&SoundManager::ShowerSound);
     playEffectAndCompletion();
     waterParent->setActive(true);
     childOf(*shower, 3).setActive(false);
@@ -276,19 +259,19 @@ engine::Routine WashRoomManager::showerWait() {
         GameObject& drop = t->gameObject();
         drop.setActive(true);
         setBoxCollider(drop, true);
-        need<engine::SpriteRenderer>(drop, "sprite renderer").setEnabled(true);
+        drop.require<engine::SpriteRenderer>().setEnabled(true);
     }
 }
 
 void WashRoomManager::TowelCollider(GameObject& towel, GameObject& drop) {
     setBoxCollider(drop, false);
-    need<engine::SpriteRenderer>(drop, "sprite renderer").setEnabled(false);
-    if (!sounds().RubSound->isPlaying()) sounds().RubSound->play();
+    drop.require<engine::SpriteRenderer>().setEnabled(false);
+    if (!SoundManager::isPlaying(&SoundManager::RubSound)) SoundManager::play(&SoundManager::RubSound);
 
     counter += 1;
     if (counter < waterParent->transform().childCount()) return;
 
-    sounds().RubSound->stop();
+    SoundManager::stop(&SoundManager::RubSound);
     playEffectAndCompletion();
     sendAway(towel);
     counter = 0;
@@ -301,8 +284,8 @@ void WashRoomManager::TowelCollider(GameObject& towel, GameObject& drop) {
     // The second pass: the other side of the hands, every spot back and unfoamed.
     startThirt();
     isSecond = true;
-    need<engine::SpriteRenderer>(*Hands, "sprite renderer").sprite = Hand1N;
-    need<engine::SpriteRenderer>(childOf(*Hands, 2), "sprite renderer").sprite = Hand2N;
+    Hands->require<engine::SpriteRenderer>().sprite = Hand1N;
+    childOf(*Hands, 2).require<engine::SpriteRenderer>().sprite = Hand2N;
     playEffectAndCompletion();
     slideWorld(*SoapTool, {-4.65f, -2.7f, 0}, 0.5f);
     arm(*SoapTool);
@@ -310,7 +293,7 @@ void WashRoomManager::TowelCollider(GameObject& towel, GameObject& drop) {
         GameObject& spot = t->gameObject();
         spot.setActive(true);
         setBoxCollider(spot, true);
-        auto& sr = need<engine::SpriteRenderer>(spot, "sprite renderer");
+        auto& sr = spot.require<engine::SpriteRenderer>();
         sr.setEnabled(false);
         sr.color = engine::Color{1, 1, 1, 1};
     }
@@ -327,8 +310,7 @@ void WashRoomManager::LastWorking() {
 }
 
 void WashRoomManager::Home() {
-    engine::Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 // ---- registry

@@ -9,12 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
+#include "care/register_care.h"
 #include "care/brush/brush_road.h"
 #include "care/washroom/drag6.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
@@ -22,6 +21,7 @@
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "shell/screens/register_screens.h"
 #include "shell/tween_helpers.h"
 
 namespace {
@@ -33,8 +33,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    care::registerCare();
+    shell::registerScreens();  // the roads start or end on the main menu
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -57,11 +57,17 @@ constexpr const char* kTowel = "/WashTools/towel";
 constexpr const char* kSpots = "/Hands/SoapMaskParent";
 constexpr const char* kDrops = "/Hands/waterParent";
 
+std::string child(const char* parent, const char* name, int n) {
+    std::string path = parent;
+    path += name;
+    path += std::to_string(n);
+    return path;
+}
 std::string spot(int n) {
-    return std::string(kSpots) + "/Spot" + std::to_string(n);
+    return child(kSpots, "/Spot", n);
 }
 std::string drop(int n) {
-    return std::string(kDrops) + "/Drop" + std::to_string(n);
+    return child(kDrops, "/Drop", n);
 }
 
 // The menu's ads controller needs an SDK; the test double completes nothing by itself.
