@@ -87,13 +87,13 @@ def key(t, v):
 # ---- the washroom ------------------------------------------------------------------------------
 
 def washroom_kid(i):
-    # Lips children: 0 and 1 the cheeks, 2 a tooth, 3 the straining mouth.
+    # Lips children: 0 and 1 the dimples at the corners, 2 a glint, 3 the straining mouth.
     lips = obj("Lips", [sprite("washLips", 3)], [
-        obj("CheekL", [sprite("washCheek", 2)], position=[-0.55, 0.12, 0]),
-        obj("CheekR", [sprite("washCheek", 2)], position=[0.55, 0.12, 0]),
-        obj("Tooth", [sprite("washTooth", 4)], position=[0.06, 0.02, 0]),
+        obj("DimpleL", [sprite("washDimple", 4)], position=[-0.2, 0.03, 0]),
+        obj("DimpleR", [sprite("washDimple", 4)], position=[0.2, 0.03, 0]),
+        obj("Shine", [sprite("washShine", 4)], position=[-0.05, -0.03, 0]),
         obj("Strain", [sprite("washStrain", 4)], active=False),
-    ], position=[0, 1.05, 0])
+    ], position=[0, 0.17, 0])
     breathe = [key(0, [1, 1, 1]), key(0.8, [1.02, 0.985, 1]), key(1.6, [1, 1, 1])]
     sit = [key(0, [1, 1, 1]), key(0.3, [1.03, 0.96, 1]), key(0.6, [1, 1, 1])]
     animator = {"type": "Animator", "defaultState": "idle",
@@ -118,8 +118,8 @@ def door(name, closed, sign):
 
 def washroom():
     # Far enough apart that the soap and the towel touch one at a time.
-    spots = [(-2.6, 0.6), (-1.3, 0.6), (-2.0, -0.5), (1.3, 0.6), (2.6, 0.6), (2.0, -0.5)]
-    drops = [(-2.4, 0.9), (-1.2, 0.9), (-1.8, -0.4), (1.2, 0.9), (2.4, 0.9), (1.8, -0.4)]
+    spots = [(-2.47, 0.55), (-1.37, 0.55), (-1.92, -0.35), (1.37, 0.55), (2.47, 0.55), (1.92, -0.35)]
+    drops = [(-2.42, 0.85), (-1.42, 0.85), (-1.92, -0.2), (1.42, 0.85), (2.42, 0.85), (1.92, -0.2)]
     foam_away = {"name": "FoamAway", "length": 3.0, "wrapMode": "once",
                  "tracks": [{"path": "Spot%d" % (n + 1), "property": "color",
                              "keys": [key(0, [1, 1, 1, 1]), key(3.0, [1, 1, 1, 0])]} for n in range(len(spots))]}
@@ -154,11 +154,11 @@ def washroom():
         obj("ToiletView", [sprite("washToiletRoom", -20)], active=False, position=[0, 0, 5]),
         obj("ToiletWorking", [], [
             obj("Toilet", [sprite("washToilet", -2), box(2.8, 3.6), {"type": "Drag6", "isStop": True}],
-                position=[0, -2.0, 0]),
+                position=[0, -0.6, 0]),
             obj("flush", [sprite("washFlush", -1, pivot=[0.15, 0.5]), box(1.2, 0.7, offset=[0.35, 0], enabled=False),
-                          {"type": "Drag6", "isStop": True}], position=[-2.9, 0.9, 0]),
-            hint_hand("ToiletHand", 1.2, -3.2, 30),
-            hint_hand("FlushHand", -2.3, -0.1, -20),
+                          {"type": "Drag6", "isStop": True}], position=[-2.3, 0.9, 0]),
+            hint_hand("ToiletHand", 1.5, -1.5, 25),
+            hint_hand("FlushHand", -1.9, 0.75, 20),
         ], active=False),
         obj("DarkCanvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": -1}], [
             obj("blackLayer", [rect(0, 0, 0, 0, anchorMin=[0, 0], anchorMax=[1, 1]),
@@ -210,7 +210,7 @@ def washroom():
 
 # ---- tooth brushing ------------------------------------------------------------------------------
 
-MOUTH = [0, 0.05]
+MOUTH = [0, 0.4]
 
 
 def brush_kid(i):
