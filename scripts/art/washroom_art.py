@@ -94,7 +94,7 @@ def kids():
     for i in range(4):
         name = "washKid%d" % i
         w, h, sw = box(name)
-        save(name, [character(i, w, h, sw, mouth=False)])
+        save(name, [character(i, w, h, sw * 80 / w, mouth=False)])  # the outline is drawn in the 80-wide box
 
 
 def lips():
