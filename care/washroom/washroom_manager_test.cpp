@@ -16,6 +16,8 @@
 #include "engine/ads/fake_ads.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/present/ui.h"
@@ -365,6 +367,27 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
     r.click("/Canvas/LevelUp/Next");
     EXPECT_EQ(r.sim.scene(), "Washroomlevel");
     EXPECT_TRUE(r.noExceptions()) << r.logText();
+}
+
+// The same road as a pointer script (scripts/roads/washroom.script), run the way
+// `minigames --script` runs it: each step before the first frame whose time has reached it.
+TEST(Washroomlevel, ThePointerScriptPlaysBothPassesAndTheBrushingToTheNextButton) {
+    setUp();
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/washroom.script");
+    Sim sim("Washroomlevel", 3);
+    std::vector<std::string> scenes;
+    double t = 0;
+    while (t < 72) {
+        script.runDue(sim.world(), t);
+        sim.frame();
+        if (scenes.empty() || scenes.back() != sim.scene()) scenes.push_back(sim.scene());
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(scenes, (std::vector<std::string>{"Washroomlevel", "BrushLevel", "Washroomlevel"}));
+    EXPECT_EQ(sim.world().sceneLoadCount(), 3);
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 // ---- edge cases -----------------------------------------------------------------------------------
