@@ -262,6 +262,28 @@ TEST(BrushLevel, PressesBeforeTheirStepDoNothing) {
     EXPECT_FALSE(sim.log().contains("Exception in")) << logOf(sim);
 }
 
+TEST(BrushLevel, ThePasteAndTheGlassTakenWhileTheySlideInStillReachTheirTargets) {
+    setUp();
+    Brushing b;
+    auto& [sim, r] = b;
+    sim.seconds(0.15f);  // the paste is still sliding in
+    ASSERT_LT(local(r, "/toothPast").y, -2.0f);
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/toothPast", "/brush", [&] { return !r.colliderOn("/toothPast"); }));
+    r.letGo();
+    sim.seconds(3.6f);
+    EXPECT_FALSE(r.locked("/brush"));
+    r.startRubbing("/brush", "/MouthCollider");
+    sim.fixedSteps(139);
+    r.letGo();
+    sim.seconds(0.2f);  // the glass is still sliding in
+    ASSERT_LT(local(r, "/Glass").y, -2.5f);
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Glass", "/MouthCollider", [&] { return !r.colliderOn("/Glass"); }));
+    r.letGo();
+    sim.seconds(3.6f);
+    EXPECT_FALSE(r.active("/Glass")) << "the rinse went on";
+    EXPECT_FALSE(sim.log().contains("Exception in")) << logOf(sim);
+}
+
 TEST(BrushLevel, TwoSplashesUnderTheTowelFadeTogether) {
     setUp();
     Brushing b;

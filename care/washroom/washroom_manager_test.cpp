@@ -435,6 +435,21 @@ TEST(Washroomlevel, EachCharacterUsesItsDoorAndItsWalk) {
     }
 }
 
+TEST(Washroomlevel, ADoorButtonOfAnotherNameOpensNothingButTheToiletViewStillComes) {
+    setUp();
+    Road r;
+    r.obj(kLeftDoor).name = "5";
+    r.click("/DoorView/DoorCanvas/5");
+    EXPECT_TRUE(r.playing("HappySound"));
+    EXPECT_TRUE(r.sim.get<engine::Image>("/DoorView/DoorCanvas/5").enabled()) << "the door stays shut";
+    EXPECT_TRUE(r.active("/DoorView/DoorCanvas/5/Hint"));
+    EXPECT_FALSE(r.animator().getBool("walk"));
+    EXPECT_FALSE(r.animator().getBool("girlWalk"));
+    r.sim.seconds(2.6f);
+    EXPECT_TRUE(r.active("/ToiletView"));
+    EXPECT_TRUE(r.noExceptions()) << r.logText();
+}
+
 TEST(Washroomlevel, AStoredIndexOutsideTheCharactersShowsTheFirstBehindTheLeftDoor) {
     setUp();
     for (int stored : {4, 7, -1}) {
@@ -603,6 +618,27 @@ TEST(Washroomlevel, TheTowelSlidingInCanBeTakenAndGlidesBackWhereItWasPressed) {
     for (int n = 1; n <= 6; ++n) dried += r.active(drop(n)) ? 0 : 1;
     EXPECT_GE(dried, 1);
     EXPECT_EQ(r.manager().counter, dried) << "what it wiped on the way back counts too, once each";
+    EXPECT_TRUE(r.noExceptions()) << r.logText();
+}
+
+TEST(Washroomlevel, TheSoapTakenWhileItSlidesInForTheSecondPassFoamsAllTheSame) {
+    setUp();
+    Road r;
+    r.toWashing();
+    r.soapAll();
+    r.shower();
+    r.towelAll();
+    ASSERT_TRUE(r.manager().isSecond);
+    // The pass has just begun: the soap is on its way back from below the screen.
+    EXPECT_GT(Vector3::Distance(r.at(kSoap), {-4.65f, -2.7f, 0}), 1.0f);
+    r.sim.press(kSoap);
+    r.sim.frame();
+    r.sim.moveTo(spot(1));
+    for (int f = 0; f < 60 && r.colliderOn(spot(1)); ++f) r.sim.frame();
+    EXPECT_FALSE(r.colliderOn(spot(1)));
+    EXPECT_EQ(r.manager().counter, 1);
+    r.sim.release();
+    r.sim.frame();
     EXPECT_TRUE(r.noExceptions()) << r.logText();
 }
 
