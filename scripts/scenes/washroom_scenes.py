@@ -226,7 +226,7 @@ def brush_kid(i):
 
 def brush():
     # Far enough apart that the towel dries one at a time.
-    splashes = [(-1.6, -1.9), (0.0, -2.0), (1.5, -1.8), (-1.4, -3.3), (0.2, -3.4), (1.7, -3.2)]
+    splashes = [(-1.6, -1.4), (0.0, -1.5), (1.5, -1.3), (-1.4, -2.7), (0.2, -2.8), (1.7, -2.6)]
     manager = {
         "type": "BrushLevel",
         "Brush": "/brush", "past": "/toothPast",
