@@ -230,8 +230,15 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
     EXPECT_TRUE(r.colliderOn(kFlush));
     EXPECT_TRUE(r.active("/ToiletWorking/FlushHand"));
 
-    // 4. The flush turns and 4 s later the hands come.
-    r.click(kFlush);
+    // 4. The flush turns and 4 s later the hands come; it stays where it is fixed.
+    const Vector3 flushAt = r.at(kFlush);
+    r.sim.press(kFlush);
+    r.sim.frame();
+    r.sim.moveTo(3, -3);
+    r.sim.frames(5);
+    r.sim.release();
+    r.sim.frame();
+    EXPECT_TRUE(near(r.at(kFlush), flushAt));
     EXPECT_TRUE(r.playing("BlastSound"));
     EXPECT_FALSE(r.colliderOn(kFlush));
     EXPECT_FALSE(r.active("/ToiletWorking/FlushHand"));
