@@ -63,7 +63,7 @@ def toilet_room():
     out.append(path("M%s,%s H%s M%s,%s V%s" % (num(w * 0.78 - 90), num(h * 0.22), num(w * 0.78 + 90), num(w * 0.78),
                                                num(h * 0.22 - 90), num(h * 0.22 + 90)), "none", WHITE, 8))
     out.append(circle(w * 0.78, h * 0.22, 90, "none", LINE, 3))
-    out.append(ellipse(w * 0.5, h * 0.77, 260, 34, light(OCEAN, 0.25)))  # mat under the toilet
+    out.append(ellipse(w * 0.5, h * 0.745, 260, 34, light(OCEAN, 0.25)))  # mat under the toilet
     save(name, out)
 
 

@@ -157,7 +157,7 @@ def washroom():
                 position=[0, -0.6, 0]),
             obj("flush", [sprite("washFlush", -1, pivot=[0.15, 0.5]), box(1.2, 0.7, offset=[0.35, 0], enabled=False),
                           {"type": "Drag6", "isStop": True}], position=[-2.3, 0.9, 0]),
-            hint_hand("ToiletHand", 1.5, -1.5, 25),
+            hint_hand("ToiletHand", -1.25, -1.3, -35),
             hint_hand("FlushHand", -1.9, 0.75, 20),
         ], active=False),
         obj("DarkCanvas", [{"type": "Canvas", "referenceResolution": [1280, 720], "sortingOrder": -1}], [
