@@ -12,6 +12,7 @@
 #include "care/register_care.h"
 #include "care/brush/brush_road.h"
 #include "care/brush/spa_drag.h"
+#include "common/drag_test_scene.h"
 #include "engine/present/animation.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
@@ -354,20 +355,16 @@ TEST(BrushLevel, ASceneWithFewerThanSixSplashesFailsToLoad) {
 
 // ---- SpaDrag on fixtures ----------------------------------------------------------------------------
 
-// A scene with a camera, the drag sound and `objects`.
 Json fixture(Json objects) {
-    Json all = Json::parse(R"([
-        {"name": "Sounds", "components": [{"type": "SoundManager", "dragSound": "/Sounds/Drag"}], "children": [
-            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]}])");
-    for (auto& o : objects) all.push_back(o);
-    return Json{{"name", "Fixture"}, {"camera", {{"size", 5}}}, {"objects", all}};
+    return drag_test::dragScene("Fixture", std::move(objects));
 }
 
+// A SpaDrag box at the origin with its trigger collider, and `extra` components.
 Json spaDraggable(const std::string& name, const std::string& tag, Json extra = Json::array()) {
-    Json comps = Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}, {"isTrigger", true}},
-                              Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, Json{{"type", "SpaDrag"}}});
-    for (auto& c : extra) comps.push_back(c);
-    return Json{{"name", name}, {"tag", tag}, {"components", comps}};
+    Json o = drag_test::draggable(name, 0, 0, tag, Json::object(), 0, "SpaDrag");
+    o["components"][0]["isTrigger"] = true;
+    for (auto& c : extra) o["components"].push_back(c);
+    return o;
 }
 
 TEST(SpaDrag, GlidesBackInLocalUnitsSoAScaledParentSlowsItInTheWorld) {

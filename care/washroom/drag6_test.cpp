@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "care/register_care.h"
+#include "common/drag_test_scene.h"
 #include "engine/testing/sim.h"
 
 namespace {
@@ -20,23 +21,12 @@ bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
 
-// A scene with a camera, the drag sound and `objects`.
 Json fixture(Json objects) {
-    Json all = Json::parse(R"([
-        {"name": "Sounds", "components": [{"type": "SoundManager", "dragSound": "/Sounds/Drag"}], "children": [
-            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]}])");
-    for (auto& o : objects) all.push_back(o);
-    return Json{{"name", "Fixture"}, {"camera", {{"size", 5}}}, {"objects", all}};
+    return drag_test::dragScene("Fixture", std::move(objects));
 }
 
 Json draggable(const std::string& name, const std::string& tag, float x, Json drag = Json::object()) {
-    Json d = {{"type", "Drag6"}};
-    d.update(drag);
-    return Json{{"name", name},
-                {"tag", tag},
-                {"position", {x, 0, 0}},
-                {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}},
-                                            Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, d})}};
+    return drag_test::draggable(name, x, 0, tag, std::move(drag), 0, "Drag6");
 }
 
 Json target(const std::string& name, const std::string& tag, float x) {
