@@ -283,9 +283,15 @@ def doors():
         save(name, out)
     name = "washDoorOpen"
     w, h, sw = box(name)
-    out = [rect(8, 8, w - 16, h - 12, 26, mix(LAVENDER, LINE, 0.45))]
-    out.append(path("M20,%s L%s,%s V%s L20,%s Z" % (num(h - 4), num(w * 0.7), num(h - 4), num(h * 0.55), num(h * 0.75)),
-                    light(SUN, 0.5), extra='opacity="0.5"'))  # light on the floor inside
+    out = [rect(8, 8, w - 16, h - 12, 26, light(SKY, 0.35))]  # the tiled washroom inside
+    out.append(path(" ".join("M8,%s H%s" % (num(y), num(w - 8)) for y in range(60, int(h), 60)), "none",
+                    light(SKY, 0.1), 3))
+    out.append(rect(8, h * 0.7, w - 16, h * 0.3 - 4, 26, light(OCEAN, 0.45)))  # the floor, round at the corners
+    out.append(rect(8, h * 0.7, w - 16, 40, 0, light(OCEAN, 0.45)))
+    out.append(rect(w * 0.42, h * 0.46, w * 0.3, h * 0.12, 10, WHITE, LINE, sw * 0.8))  # a toilet far inside
+    out.append(path("M%s,%s H%s Q%s,%s %s,%s H%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
+        w * 0.34, h * 0.58, w * 0.8, w * 0.8, h * 0.68, w * 0.66, h * 0.72, w * 0.48, w * 0.34, h * 0.68, w * 0.34,
+        h * 0.58)), WHITE, LINE, sw * 0.8))
     out += frame(8, 8, w - 16, h - 12, 26, LINE, sw)
     out.append(path("M%s,8 L%s,30 V%s L%s,%s Z" % (num(w - 8), num(w + 0), num(h - 30), num(w - 8), num(h - 4)),
                     dark(WOOD, 0.1), LINE, sw))  # the door swung open, edge on
