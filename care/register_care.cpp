@@ -2,6 +2,7 @@
 
 #include "care/brush/brush_level.h"
 #include "care/diaper/diaper_manager.h"
+#include "care/eating/eating_manager.h"
 #include "care/washroom/washroom_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -12,6 +13,7 @@ namespace care {
 void registerCare() {
     common::registerCommon();
     registerDiaper(engine::Registry::global());
+    registerEating(engine::Registry::global());
     registerWashroom(engine::Registry::global());
     registerBrush(engine::Registry::global());
 }
