@@ -3,11 +3,15 @@
 // step, mode buttons and machines.
 #include "care/eating/eating_manager.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/scene_loader.h"
 
 #include "care/eating/drag4.h"
 #include "care/register_care.h"
@@ -55,6 +59,13 @@ constexpr const char* kMachineButton = "/Canvas/FeederMachineButton";
 constexpr const char* kMachineHand = "/Canvas/FeederMachineButtonHand";
 constexpr const char* kSlider = "/Canvas/StatusSlider";
 constexpr Vector3 kToolSpot{3.13f, -1.66f, 0};
+constexpr const char* kKnife = "/shakeWoking/knife";
+constexpr const char* kJug = "/shakeWoking/Mixer/jug";
+constexpr const char* kMilkBottle = "/shakeWoking/milkBottle";
+constexpr const char* kMilkLayer = "/shakeWoking/Mixer/jug/MilkLayer";
+constexpr const char* kShakeLayer = "/shakeWoking/Mixer/jug/ShakeLayer";
+constexpr const char* kBlade = "/shakeWoking/Mixer/jug/Blade";
+constexpr const char* kShakeSugar = "/shakeWoking/sugartool3";
 
 std::string character(int i) {
     return "/Characters/Character" + std::to_string(i);
@@ -137,6 +148,138 @@ struct Game {
 
     void milkMode() { ASSERT_NO_FATAL_FAILURE(clickReload("/Canvas/ButtonBar/Milk")); }
     void cerealMode() { ASSERT_NO_FATAL_FAILURE(clickReload("/Canvas/ButtonBar/Cereal")); }
+
+    // A fruit button, then the knife held on the fruit until it is cut; answers the physics steps
+    // the cut took. The pieces' offsets from where they were are checked against their range.
+    int cutFruit(const std::string& button, const std::string& fruit) {
+        click("/Canvas/FruitButtons/" + button);
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at(fruit), {0.76f, -2.7f, 0}));
+        EXPECT_TRUE(armed(kKnife));
+        std::vector<Vector3> before;
+        for (int i = 0; i < 3; ++i) before.push_back(obj(piece(fruit, i)).transform().localPosition());
+        sim.press(kKnife);
+        sim.frame();
+        sim.moveTo(fruit);
+        int steps = 0;
+        while (!locked(kKnife) && steps < 400) {
+            sim.fixedSteps(1);
+            ++steps;
+        }
+        EXPECT_TRUE(locked(kKnife));
+        EXPECT_FALSE(playing("BlastSound"));
+        EXPECT_FALSE(shown(kSlider));
+        EXPECT_FALSE(colliderOn(fruit));
+        sim.release();
+        sim.frame();
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 d = obj(piece(fruit, i)).transform().localPosition() - before[i];
+            EXPECT_TRUE(d.x >= 0.1f && d.x <= 1 && d.y >= 0.1f && d.y <= 0.4f && d.z == 0) << i;
+            EXPECT_TRUE(colliderOn(piece(fruit, i))) << i;
+        }
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at(kKnife), {0, -10, 0}));
+        return steps;
+    }
+    static std::string piece(const std::string& fruit, int i) { return fruit + "/Piece" + std::to_string(i); }
+
+    // The three pieces into the jug (a press takes whichever piece is on top), then the milk
+    // bottle that the third brings.
+    void piecesAndMilk(const std::string& fruit) {
+        const Vector3 bottleFrom = at(kMilkBottle);
+        for (int n = 0; n < 3; ++n) {
+            auto inJug = [&] {
+                int count = 0;
+                for (int i = 0; i < 3; ++i) count += locked(piece(fruit, i));
+                return count;
+            };
+            std::string next;
+            for (int i = 0; i < 3 && next.empty(); ++i)
+                if (!locked(piece(fruit, i))) next = piece(fruit, i);
+            ASSERT_NO_FATAL_FAILURE(dragOnto(next, kJug, [&] { return inJug() == n + 1; }));
+            sim.seconds(1.1f);
+            for (int i = 0; i < 3; ++i) {
+                if (!locked(piece(fruit, i))) continue;
+                EXPECT_TRUE(near(at(piece(fruit, i)), at(kJug))) << i;
+            }
+            EXPECT_EQ(near(at(kMilkBottle), bottleFrom), n < 2) << "the third piece brings the bottle";
+        }
+        EXPECT_TRUE(armed(kMilkBottle));
+        EXPECT_TRUE(near(at(kMilkBottle), {3.2f, -1.63f, 0}));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(kMilkBottle, kJug, [&] { return locked(kMilkBottle); }));
+        EXPECT_TRUE(sim.get<shell::ScaleHelper2>(kMilkLayer).enabled());
+        EXPECT_TRUE(playing("LiquadSound"));
+    }
+
+    // Milk poured: the sugar, the mixer held until the shake is done, the glass to the mouth.
+    void sugarMixerAndGlass(const std::string& fruit) {
+        sim.seconds(5.6f);
+        EXPECT_FALSE(playing("LiquadSound"));
+        ASSERT_TRUE(armed(kShakeSugar));
+        EXPECT_TRUE(near(at(kShakeSugar), {3.18f, -2.17f, 0}));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(kShakeSugar, kJug, [&] { return locked(kShakeSugar); }));
+        EXPECT_TRUE(playing("SugarSound"));
+        sim.seconds(5.1f);
+        EXPECT_FALSE(playing("SugarSound"));
+        EXPECT_TRUE(shown("/Canvas/machineButton"));
+        EXPECT_TRUE(shown("/Canvas/buttonHand"));
+        EXPECT_TRUE(shown(kBlade));
+        EXPECT_FALSE(shown(fruit));
+        sim.seconds(0.5f);
+        EXPECT_TRUE(near(at(kShakeSugar), {3.18f, -10, 0}));
+        EXPECT_TRUE(locked(kShakeSugar));
+
+        // The mixer, held: stopped halfway it keeps its progress and shows its hint again.
+        sim.press("/Canvas/machineButton");
+        sim.frame();
+        EXPECT_TRUE(manager().isMachine);
+        EXPECT_TRUE(playing("MachineSound"));
+        EXPECT_FALSE(shown("/Canvas/buttonHand"));
+        EXPECT_TRUE(sim.get<shell::RotateHelper>(kBlade).enabled());
+        sim.frames(99);
+        sim.release();
+        sim.frame();
+        EXPECT_FALSE(manager().isMachine);
+        EXPECT_TRUE(shown("/Canvas/buttonHand"));
+        EXPECT_NEAR(slider().value(), 0.2f, 0.0025f);
+        EXPECT_NEAR(shakeAlpha(), 0.2f, 0.0025f) << "the colour fades in with the slider";
+        sim.press("/Canvas/machineButton");
+        sim.frame();
+        int frames = 1;
+        while (shown("/Canvas/machineButton") && frames < 600) {
+            sim.frame();
+            ++frames;
+        }
+        EXPECT_EQ(100 + frames, 486) << "the same frames as one hold from 0 to 0.97";
+        EXPECT_EQ(shakeAlpha(), 1);
+        EXPECT_FALSE(shown(kSlider));
+        EXPECT_FALSE(playing("MachineSound"));
+        sim.release();
+        sim.frame();
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0, -1.74f, 0}));
+        EXPECT_TRUE(colliderOn("/Dshake"));
+        EXPECT_FALSE(locked("/Dshake"));
+        sim.seconds(1.5f);
+        EXPECT_FALSE(obj("/shakeWoking").activeSelf());
+
+        ASSERT_NO_FATAL_FAILURE(dragOnto("/Dshake", mouth(0), [&] { return locked("/Dshake"); }));
+        EXPECT_TRUE(playing("DrinkingSound"));
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0.5f, -1.15f, 0}));
+        EXPECT_EQ(state(0), "BoyEating");
+        sim.seconds(4.0f);
+        EXPECT_EQ(state(0), "Boyclap");
+        EXPECT_FALSE(playing("DrinkingSound"));
+        EXPECT_EQ(dirt(0).color.a, 1);
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0.03f, -6, 0}));
+        EXPECT_TRUE(locked("/Dshake"));
+    }
+
+    EatingManager& manager() { return sim.get<EatingManager>("/Manager"); }
+    float shakeAlpha() { return sim.get<engine::SpriteRenderer>(kShakeLayer).color.a; }
+    engine::SpriteRenderer& dirt(int c) { return sim.get<engine::SpriteRenderer>(character(c) + "/DirtLayer"); }
 
     // Milk mode from its reload up to the warmer's start button.
     void toWarmer() {
@@ -755,21 +898,30 @@ TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
 
 // ---- the pointer road ----------------------------------------------------------------------------
 
-// The milk road as the window would play it (`minigames --scene EatingLevel --script
-// scripts/roads/eating_milk.script`): taps, drags and the held warmer button at fixed times.
-TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
-    setUp();
-    engine::playback::registerInputVerbs();
-    Game g;
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/eating_milk.script");
+// A pointer script played on the game at 60 frames a second, as the window plays it.
+struct Road {
+    Game& g;
+    engine::playback::ScriptRunner script;
     int frames = 0;
-    auto runUntil = [&](double t) {
+    Road(Game& game, const std::string& file)
+        : g(game), script((engine::playback::registerInputVerbs(), engine::playback::ScriptRunner::parseFile(file))) {}
+    void runUntil(double t) {
         while (frames / 60.0 < t) {
             script.runDue(g.sim.world(), frames / 60.0);
             g.sim.frame();
             ++frames;
         }
-    };
+    }
+};
+
+// The milk road as the window would play it (`minigames --scene EatingLevel --script
+// scripts/roads/eating_milk.script`): taps, drags and the held warmer button at fixed times.
+TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
+    setUp();
+    Game g;
+    Road road(g, "scripts/roads/eating_milk.script");
+    auto runUntil = [&](double t) { road.runUntil(t); };
+    auto& script = road.script;
     runUntil(19.5);
     EXPECT_EQ(g.sim.world().sceneLoadCount(), 2) << "the milk button's reload";
     EXPECT_TRUE(g.locked(kWarmerBottle));
@@ -779,6 +931,31 @@ TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
     EXPECT_TRUE(near(g.at("/Feederworking"), {0, -12, 0}) || !g.obj("/Feederworking").activeSelf());
     EXPECT_EQ(g.state(0), "BoyEating");
     runUntil(36.0);
+    EXPECT_EQ(g.state(0), "Boyclap");
+    EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// The fruit shake as the window would play it (`minigames --scene EatingLevel --script
+// scripts/roads/eating_shake.script`): the knife held on the apple, the pieces, milk and sugar
+// into the jug, the mixer held and the glass to the mouth.
+TEST(EatingLevel, TheScriptedShakeRoadEndsWithTheCharacterDrinking) {
+    setUp();
+    Game g;
+    Road road(g, "scripts/roads/eating_shake.script");
+    auto runUntil = [&](double t) { road.runUntil(t); };
+    auto& script = road.script;
+    runUntil(10.9);
+    EXPECT_TRUE(g.locked(kKnife));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(g.locked(Game::piece("/shakeWoking/Apple", i))) << i;
+    runUntil(23.9);
+    EXPECT_TRUE(g.locked(kMilkBottle));
+    EXPECT_TRUE(g.shown("/Canvas/machineButton"));
+    runUntil(34.5);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(g.locked("/Dshake"));
+    EXPECT_EQ(g.state(0), "BoyEating");
+    runUntil(39.0);
     EXPECT_EQ(g.state(0), "Boyclap");
     EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
     EXPECT_TRUE(g.noExceptions()) << g.logText();
@@ -924,5 +1101,52 @@ TEST(EatingLevel, TheSugarAfterTheMilkFollowsTheCerealFlagWhenThePourEnds) {
     }
 }
 
-}  // namespace
+// ---- the fruit shake -------------------------------------------------------------------------------
 
+// A fruit cut, its pieces in the jug, milk, sugar, the mixer and the glass; then a second shake
+// in the same scene: its three pieces bring the bottle armed again, so its milk can be poured.
+TEST(EatingLevel, AFruitShakeIsMadeAndDrunkAndASecondOneCanFollow) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    const int steps = g.cutFruit("0", "/shakeWoking/Apple");
+    EXPECT_NEAR(steps, 162, 1) << "0.006 a physics step up to 0.97";
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Apple"));
+    ASSERT_NO_FATAL_FAILURE(g.sugarMixerAndGlass("/shakeWoking/Apple"));
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    g.cutFruit("1", "/shakeWoking/Banana");
+    EXPECT_TRUE(g.obj("/shakeWoking").activeSelf());
+    EXPECT_FALSE(g.shown("/shakeWoking/Apple"));
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Banana"));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A fruit with fewer than three pieces could never bring the milk bottle: such a scene is refused
+// when it loads, naming the fruit.
+TEST(EatingLevel, AFruitWithFewerThanThreePiecesIsRefusedAtLoad) {
+    setUp();
+    std::ifstream in("scenes/EatingLevel.scene.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Json scene = engine::parseSceneText(text, "EatingLevel.scene.json");
+    bool cut = false;
+    for (engine::Json& top : scene["objects"]) {
+        if (top["name"] != "shakeWoking") continue;
+        for (engine::Json& fruit : top["children"])
+            if (fruit["name"] == "Banana") {
+                fruit["children"].erase(fruit["children"].size() - 1);
+                cut = true;
+            }
+    }
+    ASSERT_TRUE(cut);
+    try {
+        Sim sim(scene);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("fruit 'Banana' needs at least three pieces"), std::string::npos)
+            << e.what();
+    }
+}
+
+}  // namespace
