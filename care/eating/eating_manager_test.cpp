@@ -277,6 +277,53 @@ struct Game {
         EXPECT_TRUE(locked("/Dshake"));
     }
 
+    // A food button of the table, then its food to the mouth, bitten to the end: the spoon comes
+    // back armed, every other food stays locked.
+    void eatTableFood(const std::string& button, const std::string& food) {
+        click("/Canvas/pizzaGrid/" + button);
+        ASSERT_TRUE(armed(food));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(food, mouth(characterIndex()), [&] { return locked(food); }));
+        EXPECT_TRUE(playing("EatSound"));
+        EXPECT_TRUE(sim.get<engine::Animation>(food).isPlaying());
+        sim.seconds(4.6f);
+        EXPECT_FALSE(playing("EatSound"));
+        EXPECT_TRUE(shown(character(characterIndex()) + "/DirtLayer"));
+        EXPECT_EQ(dirt(characterIndex()).color.a, 1);
+        EXPECT_EQ(locked(food), food.find("spoon") == std::string::npos);
+    }
+    int characterIndex() { return manager().characterIndex(); }
+
+    // The tissue held on the mouth until a wipe completes; answers the physics steps it rubbed.
+    int wipe() {
+        const std::string tissue = "/TissueBox/Tissue";
+        sim.press(tissue);
+        sim.frame();
+        sim.moveTo(mouth(characterIndex()));
+        int rubs = 0;
+        float alpha = dirt(characterIndex()).color.a;
+        for (int step = 0; step < 400 && !locked(tissue); ++step) {
+            sim.fixedSteps(1);
+            const float now = dirt(characterIndex()).color.a;
+            if (now < alpha) ++rubs;
+            alpha = now;
+        }
+        EXPECT_TRUE(locked(tissue));
+        EXPECT_FALSE(colliderOn(tissue));
+        EXPECT_FALSE(shown("/Canvas/Slider2"));
+        EXPECT_EQ(sim.get<engine::Slider>("/Canvas/Slider2").value(), 0);
+        EXPECT_TRUE(shown(character(characterIndex()) + "/DirtLayer")) << "faded, not hidden";
+        sim.release();
+        sim.frame();
+        EXPECT_TRUE(near(obj(tissue).transform().localPosition(), Vector3::zero()));
+        sim.seconds(0.9f);
+        EXPECT_TRUE(locked(tissue));
+        sim.seconds(0.2f);
+        EXPECT_FALSE(locked(tissue));
+        EXPECT_TRUE(colliderOn(tissue));
+        EXPECT_TRUE(near(obj(tissue).transform().localPosition(), Vector3::zero()));
+        return rubs;
+    }
+
     EatingManager& manager() { return sim.get<EatingManager>("/Manager"); }
     float shakeAlpha() { return sim.get<engine::SpriteRenderer>(kShakeLayer).color.a; }
     engine::SpriteRenderer& dirt(int c) { return sim.get<engine::SpriteRenderer>(character(c) + "/DirtLayer"); }
@@ -973,7 +1020,7 @@ TEST(EatingLevel, HeldObjectsShowTheirHintHandAndLockedOnesStayPut) {
         bool lockIt;
     };
     const Case cases[] = {
-        {"/BibRack/BibImage1", "/BibHand", false},
+        {"/BibRack/Cell1/BibImage1", "/BibHand", false},
         {kMilkTool, "/feederHand", false},
         {"/TableFoods/Food7/Burger", "/Characters/Character3/MouthHand", false},
         {"/shakeWoking/Apple/Piece1", "/shakeWoking/machineHand", false},
@@ -1017,7 +1064,7 @@ TEST(EatingLevel, ABibImageFollowsAfterItsPressRetagsIt) {
     setUp();
     Game g;
     g.sim.frame();
-    const std::string bib = "/BibRack/BibImage0";
+    const std::string bib = "/BibRack/Cell0/BibImage0";
     EXPECT_EQ(g.obj(bib).tag, "Finish");
     g.sim.press(bib);
     g.sim.frame();
@@ -1147,6 +1194,272 @@ TEST(EatingLevel, AFruitWithFewerThanThreePiecesIsRefusedAtLoad) {
         EXPECT_NE(std::string(e.what()).find("fruit 'Banana' needs at least three pieces"), std::string::npos)
             << e.what();
     }
+}
+
+// ---- shakes and fries ------------------------------------------------------------------------------
+
+// A shake or fries goes to the mouth (dirty at once) and shrinks; 5 s later it is back in its cell
+// at full size, and stays so: the reset stops the 10 s shrink that is still running.
+struct DrinkCase {
+    const char* button;
+    const char* item;
+    const char* shrinking;  // the object that shrinks
+    Vector3 target;         // where it goes at the mouth of character 0
+    Vector3 resetAt;        // local, after 5 s
+    Vector3 resetScale;     // of the shrinking object
+};
+
+void drinkFromGrid(Game& g, const DrinkCase& c) {
+    g.click(c.button);
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(std::string(c.item).substr(0, std::string(c.item).find('/', 1))),
+                     g.at("/Canvas/pos") + Vector3{0, 0, 0}, 0.01f))
+        << "the grid rests at pos";
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(c.item, mouth(0), [&] { return g.locked(c.item); }));
+    EXPECT_TRUE(g.shown(character(0) + "/DirtLayer")) << "dirty at the start of the drink";
+    EXPECT_EQ(g.dirt(0).color.a, 1);
+    EXPECT_TRUE(g.playing("HappySound"));
+    EXPECT_FALSE(g.shown(character(0) + "/MouthHand"));
+    g.sim.seconds(1.1f);
+    EXPECT_TRUE(near(g.at(c.item), c.target, 0.02f)) << "the character bobs a little while idle";
+    g.sim.seconds(3.5f);
+    const float midway = g.obj(c.shrinking).transform().localScale().x;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, c.resetScale.x);
+    g.sim.seconds(0.5f);
+    EXPECT_TRUE(near(g.obj(c.item).transform().localPosition(), c.resetAt));
+    EXPECT_TRUE(near(g.obj(c.shrinking).transform().localScale(), c.resetScale));
+    g.sim.seconds(6.0f);
+    EXPECT_TRUE(near(g.obj(c.shrinking).transform().localScale(), c.resetScale)) << "no shrink after the reset";
+    EXPECT_TRUE(g.locked(c.item));
+}
+
+const DrinkCase kShake{"/Canvas/ButtonBar/ShakeButton", "/ShakeGrid/Cell0/shake", "/ShakeGrid/Cell0/shake/Cream",
+                       {0.2f, -0.9f, 0}, {0.2f, 0.52f, 0}, {1, 1, 1}};
+const DrinkCase kFries{"/Canvas/ButtonBar/FriesButton", "/FriedGrid/Cell1/Fried", "/FriedGrid/Cell1/Fried",
+                       {0, 1, 0}, {0.14f, 0.2f, 0}, {1.6f, 1.6f, 1}};
+
+TEST(EatingLevel, AShakeAndFriesAreHadOnceAndComeBackWhole) {
+    setUp();
+    for (const DrinkCase& c : {kShake, kFries}) {
+        SCOPED_TRACE(c.item);
+        Game g;
+        g.sim.frame();
+        g.sim.seconds(2.2f);
+        ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, c));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+// ---- bib, tissue, ice cream, cat food -----------------------------------------------------------
+
+void putOnBib(Game& g, const std::string& image) {
+    g.click("/Canvas/ButtonBar/BibButton");
+    const std::string bib = character(g.characterIndex()) + "/Bib";
+    const Vector3 cell = g.at(image);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(image, bib, [&] { return g.obj(image).tag == "Finish"; }));
+    EXPECT_EQ(g.sim.get<engine::SpriteRenderer>(bib).sprite.name(), g.sim.get<engine::Image>(image).sprite.name());
+    EXPECT_EQ(g.state(g.characterIndex()), "Boyclap");
+    EXPECT_FALSE(g.shown("/BibHand"));
+    EXPECT_TRUE(g.shown(image));
+    EXPECT_TRUE(near(g.at(image), cell)) << "back in its cell";
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(image), cell)) << "and it stays there";
+}
+
+TEST(EatingLevel, EachBibImageChangesTheBibAgainAndAgain) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    for (const char* image : {"/BibRack/Cell1/BibImage1", "/BibRack/Cell2/BibImage2", "/BibRack/Cell1/BibImage1"}) {
+        SCOPED_TRACE(image);
+        ASSERT_NO_FATAL_FAILURE(putOnBib(g, image));
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A fully dirty mouth takes 151 physics steps of rubbing; a mouth already clean enough completes
+// at the first step, every time the tissue comes back.
+TEST(EatingLevel, TheTissueWipesADirtyMouthAndCompletesAtOnceOnACleanOne) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    engine::GameObject& layer = g.obj(character(0) + "/DirtLayer");
+    layer.setActive(true);
+    g.dirt(0).color = engine::Color{1, 1, 1, 1};
+    EXPECT_EQ(g.wipe(), 151);
+    EXPECT_LE(g.dirt(0).color.a, 0.1f);
+    EXPECT_GT(g.dirt(0).color.a, 0.09f);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_EQ(g.wipe(), 1);
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+TEST(EatingLevel, TheRubBarShowsItsProgressUntilTheWipeCompletes) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    g.obj(character(0) + "/DirtLayer").setActive(true);
+    g.dirt(0).color = engine::Color{1, 1, 1, 1};
+    g.sim.press("/TissueBox/Tissue");
+    g.sim.frame();
+    g.sim.moveTo(mouth(0));
+    for (int step = 0; step < 400 && g.dirt(0).color.a > 0.5f; ++step) g.sim.fixedSteps(1);
+    EXPECT_TRUE(g.shown("/Canvas/Slider2"));
+    EXPECT_NEAR(g.sim.get<engine::Slider>("/Canvas/Slider2").value(), 1 - g.dirt(0).color.a, 1e-4f);
+    EXPECT_TRUE(g.playing("RubSound"));
+    EXPECT_FALSE(g.locked("/TissueBox/Tissue"));
+    g.sim.release();
+    g.sim.frame();
+    g.sim.seconds(0.5f);
+    EXPECT_TRUE(g.shown("/Canvas/Slider2")) << "an interrupted wipe leaves the bar shown";
+}
+
+void eatIceCream(Game& g) {
+    const std::string cone = "/iceCream";
+    EXPECT_EQ(Prefs::getInt("cone"), 0) << "used up";
+    g.sim.seconds(0.4f);
+    EXPECT_TRUE(near(g.at(cone), {0, -2.22f, 0}));
+    ASSERT_TRUE(g.armed(cone));
+    const int c = g.characterIndex();
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(cone, mouth(c), [&] { return g.locked(cone); }));
+    EXPECT_FALSE(g.colliderOn(cone));
+    EXPECT_FALSE(g.sim.get<shell::ScaleHelper2>(cone).enabled());
+    EXPECT_TRUE(g.sim.get<engine::Animation>(cone).isPlaying());
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(4.8f);
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(0.3f);
+    EXPECT_FALSE(g.playing("EatSound"));
+    EXPECT_TRUE(g.shown(character(c) + "/DirtLayer"));
+    EXPECT_EQ(g.dirt(c).color.a, 1);
+    g.sim.seconds(2);
+    EXPECT_TRUE(g.locked(cone));
+    EXPECT_FALSE(g.sim.get<shell::ScaleHelper2>(cone).enabled()) << "nothing arms it again";
+}
+
+TEST(EatingLevel, TheIceCreamFromTheSlushGlassIsEatenOnce) {
+    setUp();
+    Game g;
+    Prefs::setInt("cone", 1);
+    g.sim.frame();
+    ASSERT_NO_FATAL_FAILURE(eatIceCream(g));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A pour locks the cat food for 9 s; then it is back at its place, armed, and can pour again.
+void feedCat(Game& g) {
+    const std::string food = "/CatFood", bowlFood = "/Cat/CatBowl/Food";
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(food, "/Cat/CatBowl", [&] { return g.locked(food); }));
+    EXPECT_TRUE(g.playing("powderSound"));
+    EXPECT_FALSE(g.shown("/Cat/CatFoodHand"));
+    EXPECT_TRUE(g.sim.get<engine::Animation>(food).isPlaying());
+    g.sim.seconds(3.9f);
+    EXPECT_GT(g.obj(bowlFood).transform().localScale().x, 0.4f) << "the bowl fills";
+    g.sim.seconds(0.4f);
+    EXPECT_FALSE(g.playing("powderSound"));
+    EXPECT_TRUE(g.playing("CatSound"));
+    EXPECT_TRUE(near(g.at(food), {3, -2, 0}));
+    g.sim.seconds(2);
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(2.4f);
+    EXPECT_TRUE(g.locked(food)) << "locked for 9 s";
+    g.sim.seconds(0.4f);
+    EXPECT_FALSE(g.locked(food));
+    EXPECT_TRUE(g.colliderOn(food));
+    EXPECT_TRUE(near(g.at(food), {3, -2, 0}));
+    g.sim.seconds(3);
+    EXPECT_FALSE(g.playing("EatSound"));
+    EXPECT_TRUE(g.playing("CatSound"));
+    EXPECT_LT(g.obj(bowlFood).transform().localScale().x, 0.05f) << "the cat ate it";
+}
+
+TEST(EatingLevel, TheCatIsFedAgainOnceItsFoodComesBack) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    for (int pour = 0; pour < 2; ++pour) {
+        SCOPED_TRACE(pour);
+        ASSERT_NO_FATAL_FAILURE(feedCat(g));
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// ---- the whole road ---------------------------------------------------------------------------------
+
+// From the menu's tile: the milk road, every table food, a fruit shake, a shake and fries, the
+// bib, the tissue, the ice cream the slush glass sends, the cat, and home.
+TEST(EatingLevel, PlaysTheWholeFeedingRoadFromTheTileToHome) {
+    setUp();
+    Sdk sdk;
+    Game g("MainPage");
+    const std::string tile = "/Tiles/0/5";
+    for (int f = 0; f < 600 && !g.obj(tile).activeInHierarchy(); ++f) g.sim.frame();
+    g.click(tile);
+    g.sim.frame();
+    ASSERT_EQ(g.sim.scene(), "EatingLevel");
+    g.sim.seconds(2.2f);
+
+    // Milk.
+    ASSERT_NO_FATAL_FAILURE(g.milkMode());
+    ASSERT_NO_FATAL_FAILURE(g.toWarmer());
+    EXPECT_EQ(g.holdMachine(), 486);
+    g.sim.seconds(2.2f);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto("/Dfeeder", mouth(0), [&] { return g.locked("/Dfeeder"); }));
+    g.sim.seconds(5.2f);
+    EXPECT_EQ(g.state(0), "Boyclap");
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The food table: each of the fourteen foods, bite by bite.
+    g.click("/Canvas/ButtonBar/FoodButton");
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at("/Canvas/pizzaGrid"), g.at("/Canvas/pos")));
+    const char* foods[] = {"pizza", "Burger", "LegPiece", "Bbq", "Plate/spoon", "Plate/spoon", "pizza",
+                           "Burger", "LegPiece", "Bbq", "pizza", "Burger", "LegPiece", "Bbq"};
+    for (int i = 0; i < 14; ++i) {
+        const std::string food = "/TableFoods/Food" + std::to_string(i) + "/" + foods[i];
+        SCOPED_TRACE(food);
+        ASSERT_NO_FATAL_FAILURE(g.eatTableFood(std::to_string(i), food));
+        for (int other = 0; other < 14; ++other)
+            EXPECT_EQ(g.shown("/TableFoods/Food" + std::to_string(other)), other == i) << other;
+    }
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The fruit shake.
+    g.cutFruit("2", "/shakeWoking/Strawberry");
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Strawberry"));
+    ASSERT_NO_FATAL_FAILURE(g.sugarMixerAndGlass("/shakeWoking/Strawberry"));
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // A shake and fries.
+    ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, kShake));
+    ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, kFries));
+
+    // The bib, then the tissue on the mouth the fries left dirty.
+    ASSERT_NO_FATAL_FAILURE(putOnBib(g, "/BibRack/Cell2/BibImage2"));
+    EXPECT_EQ(g.wipe(), 151);
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The slush glass scene sends an ice cream.
+    Prefs::setInt("cone", 1);
+    g.sim.world().loadScene("EatingLevel");
+    g.sim.frame();
+    g.sim.frame();
+    ASSERT_NO_FATAL_FAILURE(eatIceCream(g));
+
+    // The cat, then home.
+    ASSERT_NO_FATAL_FAILURE(feedCat(g));
+    g.click("/Canvas/HomeButton");
+    g.sim.frame();
+    EXPECT_EQ(g.sim.scene(), "MainPage");
+    EXPECT_EQ(Prefs::getInt("home"), 1);
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
 }  // namespace
