@@ -1170,6 +1170,29 @@ TEST(EatingLevel, AFruitShakeIsMadeAndDrunkAndASecondOneCanFollow) {
     EXPECT_TRUE(g.noExceptions()) << g.logText();
 }
 
+// A child grabs the knife while it still slides in: it follows the pointer at once, and held on
+// the fruit it cuts it.
+TEST(EatingLevel, TheKnifeGrabbedWhileItSlidesInCutsTheFruit) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    g.click("/Canvas/FruitButtons/1");
+    g.sim.seconds(0.3f);
+    ASSERT_GT(g.at(kKnife).x, 5) << "still on its way";
+    g.sim.press(kKnife);
+    g.sim.frame();
+    g.sim.seconds(0.3f);  // the fruit too is on its way with the work area
+    g.sim.moveTo("/shakeWoking/Banana");
+    for (int f = 0; f < 400 && !g.locked(kKnife); ++f) g.sim.frame();
+    EXPECT_TRUE(g.locked(kKnife));
+    g.sim.release();
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(kKnife), {0, -10, 0}));
+    EXPECT_TRUE(g.colliderOn(Game::piece("/shakeWoking/Banana", 0)));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
 // A fruit with fewer than three pieces could never bring the milk bottle: such a scene is refused
 // when it loads, naming the fruit.
 TEST(EatingLevel, AFruitWithFewerThanThreePiecesIsRefusedAtLoad) {
