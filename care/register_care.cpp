@@ -1,6 +1,7 @@
 #include "care/register_care.h"
 
 #include "care/diaper/diaper_manager.h"
+#include "care/dressup/dress_up.h"
 #include "care/sleep/sleep_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -12,6 +13,7 @@ void registerCare() {
     common::registerCommon();
     registerDiaper(engine::Registry::global());
     registerSleep(engine::Registry::global());
+    registerDressUp(engine::Registry::global());
 }
 
 }  // namespace care

@@ -53,22 +53,27 @@ def particles(color, order=30, looping=False, awake=False, size=0.25, speed=5, l
             "startColor": color, "startLifetime": life, "startSize": size, "startSpeed": speed, "sortingOrder": order}
 
 
+def kid_states():
+    """The states every character figure has: a slow breath and a clap."""
+    return [
+        {"name": "idle", "length": 2.0, "wrapMode": "loop", "tracks": [
+            {"path": "", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]},
+                                                     {"time": 1, "value": [1.02, 0.98, 1]},
+                                                     {"time": 2, "value": [1, 1, 1]}]}]},
+        {"name": "clap", "length": 1.0, "wrapMode": "once", "tracks": [
+            {"path": "", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]},
+                                                     {"time": 0.25, "value": [1.08, 1.08, 1]},
+                                                     {"time": 0.5, "value": [1, 1, 1]},
+                                                     {"time": 0.75, "value": [1.08, 1.08, 1]},
+                                                     {"time": 1, "value": [1, 1, 1]}]}]}]
+
+
 def character(i):
     clothes = [obj(str(k), [sprite("sleepPajama%d" % k, 6)], active=False, position=[0, -0.85, 0])
                for k in range(N_CLOTHES)]
     figure = obj("Figure", [
         sprite("kid%d" % i, 5),
-        {"type": "Animator", "defaultState": "idle", "states": [
-            {"name": "idle", "length": 2.0, "wrapMode": "loop", "tracks": [
-                {"path": "", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]},
-                                                         {"time": 1, "value": [1.02, 0.98, 1]},
-                                                         {"time": 2, "value": [1, 1, 1]}]}]},
-            {"name": "clap", "length": 1.0, "wrapMode": "once", "tracks": [
-                {"path": "", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]},
-                                                         {"time": 0.25, "value": [1.08, 1.08, 1]},
-                                                         {"time": 0.5, "value": [1, 1, 1]},
-                                                         {"time": 0.75, "value": [1.08, 1.08, 1]},
-                                                         {"time": 1, "value": [1, 1, 1]}]}]},
+        {"type": "Animator", "defaultState": "idle", "states": kid_states() + [
             {"name": "angry", "length": 0.4, "wrapMode": "loop", "tracks": [
                 {"path": "", "property": "rotation", "keys": [{"time": 0, "value": [0, 0, -4]},
                                                             {"time": 0.2, "value": [0, 0, 4]},
