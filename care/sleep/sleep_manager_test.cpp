@@ -150,7 +150,7 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     EXPECT_FALSE(r.animator().enabled());
     EXPECT_TRUE(r.active("/Canvas/BedButtons"));
     EXPECT_TRUE(r.active("/Canvas/LightButton"));
-    EXPECT_TRUE(r.active("/Canvas/Bulb"));
+    EXPECT_TRUE(r.active("/Canvas/LightButton/Bulb"));
 
     // 4. A blanket from the grid: both parts take its picture.
     r.click("/Canvas/BedButtons/BlanketGrid/2");
@@ -188,7 +188,7 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     r.click("/Canvas/LightButton");
     EXPECT_TRUE(m.lightOff());
     EXPECT_TRUE(r.playing("buttonsound"));
-    EXPECT_FALSE(r.active("/Canvas/Bulb"));
+    EXPECT_FALSE(r.active("/Canvas/LightButton/Bulb"));
     EXPECT_TRUE(r.active("/BlackLayer"));
     EXPECT_TRUE(r.active("/CatLayer"));
     EXPECT_TRUE(r.active("/Characters/SleepZ1"));
@@ -216,7 +216,7 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     EXPECT_TRUE(r.playing("CompletionSound"));
     EXPECT_TRUE(r.sim.get<engine::ParticleSystem>("/FullScreenEffect").isPlaying());
     EXPECT_FALSE(r.active("/Characters/0/Figure/TearL")) << "a happy wake-up has no tears";
-    EXPECT_FALSE(r.active("/Canvas/Bulb")) << "the bulb never comes back";
+    EXPECT_FALSE(r.active("/Canvas/LightButton/Bulb")) << "the bulb never comes back";
 
     // 10. Home.
     EXPECT_EQ(engine::Prefs::getInt("home"), 0);

@@ -103,7 +103,7 @@ def scene():
                "secondWorking": "/BedView", "DressGrid": "/Canvas/DressGrid",
                "sleepLip": [k + "/Figure/Mouth/SleepLip" for k in kids],
                "secondButtonGrid": "/Canvas/BedButtons", "LightButton": "/Canvas/LightButton",
-               "Bulb": "/Canvas/Bulb", "blackLayer": "/BlackLayer", "catLayer": "/CatLayer",
+               "Bulb": "/Canvas/LightButton/Bulb", "blackLayer": "/BlackLayer", "catLayer": "/CatLayer",
                "angryLip": "/Characters/AngryLip",
                "bg1": "/BedView/DayWindow", "bg2": "/BedView/NightWindow",
                "sleepPati1": "/Characters/SleepZ1", "sleepPati2": "/Characters/SleepZ2",
@@ -132,7 +132,7 @@ def scene():
     bed_view = obj("BedView", children=[
         obj("DayWindow", [sprite("sleepWindowDay", 1)], position=[5.35, 1.9, 0]),
         obj("NightWindow", [sprite("sleepWindowNight", 1)], active=False, position=[5.35, 1.9, 0]),
-        obj("Bed", [sprite("sleepBed", 2)], position=[KID_X, -1.05, 0]),
+        obj("Bed", [sprite("sleepBed", 2)], position=[KID_X, -0.8, 0]),
         obj("Blanket", [sprite("sleepBlanket0", 20)], position=[KID_X, -2.15, 0]),
         obj("BlanketFold", [sprite("sleepBlanket0", 21)], position=[KID_X, -0.95, 0], scale=[1.04, 0.22, 1]),
         obj("0", [sprite("sleepToy0", 25), {"type": "BoxCollider2D", "size": [1.3, 1.3]},
@@ -177,8 +177,9 @@ def scene():
             obj("BlanketButton", [ui(-565, 160, 100, 100), image("sleepBlanketTab"), button("showBlankitGrid")]),
             obj("ToyButton", [ui(-565, 40, 100, 100), image("sleepToyTab"), button("showToysGrid")]),
             obj("MusicButton", [ui(-565, -80, 100, 100), image("sleepMusicTab"), button("MusicOnoff")])]),
-        obj("Bulb", [ui(-565, -265, 130, 130), image("sleepBulbGlow", raycastTarget=False), pulse(1.15, 0.5)]),
-        obj("LightButton", [ui(-565, -265, 100, 100), image("sleepLightButton"), button("LighOnoff")]),
+        # The glow round the light switch, shown with it until the first light change.
+        obj("LightButton", [ui(-565, -265, 100, 100), image("sleepLightButton"), button("LighOnoff")], [
+            obj("Bulb", [ui(0, 0, 150, 150), image("sleepBulbGlow", raycastTarget=False), pulse(1.12, 0.5)])]),
         obj("Minigame", [ui(-45, 255, 520, 170), image("sleepBellPanel", raycastTarget=False)],
             [obj("Items", [ui(0, 0, 520, 170)], bells)], scale=[0, 0, 0]),
     ])
