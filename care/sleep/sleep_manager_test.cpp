@@ -123,6 +123,7 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     EXPECT_FALSE(r.active("/BedView"));
     EXPECT_FALSE(r.active("/Canvas/BedButtons"));
     EXPECT_FALSE(r.active("/Canvas/LightButton"));
+    EXPECT_FALSE(r.obj("/Canvas/LightButton/Bulb").activeInHierarchy()) << "its glow goes with the switch";
     EXPECT_EQ(r.sim.get<engine::Image>("/Background").sprite.name(), "sleepDressingRoom");
 
     // 2. A clothes button: that piece on, the others off.
