@@ -264,12 +264,12 @@ def bell_star():
     save(name, [polygon(star_points(35, 37, 30, 13), SUN, LINE, sw), highlight(28, 26, 5, 3, 0.6)])
 
 
-def bulb_glow():
-    name = "sleepBulbGlow"
+def glow_ring(name, inner=0.62, peak=0.75, opacity=0.95):
+    """A soft ring of sun light that frames a button: clear inside, brightest at `peak`."""
     w, h = view_box(name)
-    save(name, ['<defs><radialGradient id="g" cx="50%" cy="50%" r="50%"><stop offset="0.62" stop-color="#ffd45c" stop-opacity="0"/>'
-                '<stop offset="0.75" stop-color="#ffd45c" stop-opacity="0.95"/>'
-                '<stop offset="1" stop-color="#ffd45c" stop-opacity="0"/></radialGradient></defs>',
+    save(name, ['<defs><radialGradient id="g" cx="50%%" cy="50%%" r="50%%"><stop offset="%s" stop-color="%s" stop-opacity="0"/>'
+                '<stop offset="%s" stop-color="%s" stop-opacity="%s"/>'
+                '<stop offset="1" stop-color="%s" stop-opacity="0"/></radialGradient></defs>' % (inner, SUN, peak, SUN, opacity, SUN),
                 circle(w / 2, h / 2, w / 2, "url(#g)")])
 
 
@@ -303,7 +303,7 @@ def draw():
     round_button("sleepToyTab", ORANGE, g_teddy)
     round_button("sleepMusicTab", PINK, g_note)
     round_button("sleepLightButton", SUN, g_bulb)
-    bulb_glow()
+    glow_ring("sleepBulbGlow")
     bell_star()
 
 
