@@ -12,6 +12,7 @@
 #include "engine/ads/fake_ads.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
+#include "engine/playback/script.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
 #include "shell/screens/register_screens.h"
@@ -145,6 +146,30 @@ TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
     r.sim.frame();
     EXPECT_EQ(engine::Prefs::getInt("home"), 1);
     EXPECT_EQ(r.sim.scene(), "MainPage");
+    EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
+}
+
+// The same road as a pointer script (scripts/roads/dressup.script), run the way `minigames --script`
+// runs it: each step before the first frame whose time has reached it.
+TEST(DressUp, ThePointerScriptDressesTheChildAndTakesThePhoto) {
+    setUp();
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/dressup.script");
+    Road r;
+    double t = 0;
+    bool flashed = false;
+    while (t < 7) {
+        script.runDue(r.sim.world(), t);
+        r.sim.frame();
+        flashed = flashed || r.active("/Canvas/Flash");
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(r.sprite("/Characters/0/Shirt"), "dressShirt2");
+    EXPECT_EQ(r.sprite("/Characters/0/GloveL"), "dressGloveL1");
+    EXPECT_EQ(r.sprite("/Characters/0/ShoeR"), "dressShoeR3");
+    EXPECT_TRUE(flashed);
+    EXPECT_FALSE(r.active("/Canvas/Flash"));
     EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
 #include "engine/input/input.h"
+#include "engine/playback/script.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/present/ui.h"
@@ -226,6 +227,33 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     EXPECT_EQ(engine::Prefs::getInt("home"), 1);
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_FALSE(SleepManager::Instance) << "the instance goes with its scene";
+    EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
+}
+
+// The same road as a pointer script (scripts/roads/sleep.script), run the way `minigames --script`
+// runs it: each step before the first frame whose time has reached it.
+TEST(sleepLevel, ThePointerScriptPlaysFromDressingToTheHappyWakeUp) {
+    setUp();
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/sleep.script");
+    Road r;
+    double t = 0;
+    bool slept = false;
+    while (t < 14.5) {
+        script.runDue(r.sim.world(), t);
+        r.sim.frame();
+        slept = slept || r.manager().lightOff();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(r.active("/Characters/0/Figure/Clothes/1"));
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/BedView/Blanket").sprite.name(), "sleepBlanket2");
+    EXPECT_EQ(r.toy().name, "2");
+    EXPECT_TRUE(near(r.toy().transform().position(), {1.7f, -1.7f, -1})) << "back on its place";
+    EXPECT_NEAR(r.panelScale(), 1, 1e-3f);
+    EXPECT_TRUE(slept);
+    EXPECT_FALSE(r.manager().lightOff()) << "awake again";
+    EXPECT_FALSE(r.active("/BlackLayer"));
     EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
 }
 
