@@ -25,11 +25,11 @@ def hair_back(i, sw):
     if i == 0:  # the bob reaches below the ears
         return [rect(cx - r - 12, cy - r + 10, 2 * r + 24, r + 70, 40, c, LINE, sw)]
     if i == 1:  # curls all round
-        discs = [(cx + dx, cy + dy, 34) for dx, dy in ((-88, -10), (-78, -58), (-42, -92), (0, -104), (42, -92),
-                                                       (78, -58), (88, -10))]
+        discs = [(cx + dx, cy + dy, 31) for dx, dy in ((-86, -8), (-76, -54), (-42, -80), (0, -86), (42, -80),
+                                                       (76, -54), (86, -8))]
         return blob(discs, c, sw)
     if i == 2:  # two puffs
-        return blob([(cx - 92, cy - 78, 44), (cx + 92, cy - 78, 44)], c, sw)
+        return blob([(cx - 90, cy - 72, 42), (cx + 90, cy - 72, 42)], c, sw)
     return [ellipse(cx, cy - 12, r + 8, r + 6, c, LINE, sw)]
 
 

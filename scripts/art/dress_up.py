@@ -161,20 +161,22 @@ def gloves(k):
     return c, kind
 
 
-def card(name, colour, body):
-    w, h = view_box(name)
-    sw = sw_of(name)
-    return [rect(sw, sw, w - 2 * sw, h - 2 * sw, 26, light(colour, 0.65), LINE, sw)] + body + [highlight(30, 18, 16, 5, 0.5)]
-
-
 def pair_buttons():
+    """The pictures of the pair buttons: both pieces side by side."""
     for k in range(4):
         c, kind = gloves(k)
-        save("dressGlovesButton%d" % k, card("dressGlovesButton%d" % k, c,
-                                             mitten(34, 60, c, kind, 3, True) + mitten(81, 60, c, kind, 3)))
+        save("dressGlovesButton%d" % k, mitten(34, 58, c, kind, 3, True) + mitten(81, 58, c, kind, 3))
         c, kind = shoe_pair(k)
-        save("dressShoePairButton%d" % k, card("dressShoePairButton%d" % k, c,
-                                               shoe(34, 62, c, kind, 3, True) + shoe(82, 62, c, kind, 3)))
+        save("dressShoePairButton%d" % k, shoe(30, 58, c, kind, 3, True) + shoe(86, 58, c, kind, 3))
+
+
+def item_card():
+    name = "dressItemCard"
+    w, h = view_box(name)
+    sw = outline_width(name)
+    save(name, [rect(sw / 2 + 1, sw / 2 + 1, w - sw - 2, h - sw - 2, 24, WHITE, LINE, sw),
+                rect(sw + 4, sw + 4, w - 2 * sw - 8, h - 2 * sw - 8, 20, light(PINK, 0.8)),
+                highlight(32, 18, 16, 5, 0.6)])
 
 
 def tabs():
@@ -257,6 +259,7 @@ def draw():
         necklace(k)
         shoes(k)
     pair_buttons()
+    item_card()
     tabs()
     panel("dressPanel", CORAL)
     round_button("dressHome", ORANGE, g_house)

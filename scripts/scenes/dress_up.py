@@ -3,10 +3,13 @@ outfit pieces (shirt, glasses, cap, watch, necklace, shoes, a pair of gloves and
 a column of eight category buttons (entries 2 and 3 for character 1, 4 and 5 for the others share
 their places), a grid of item buttons per category, the photo button with its flash and home.
 Run: python3 scripts/scenes/dress_up.py"""
+import json
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(__file__))
+with open(os.path.join(os.path.dirname(__file__), "..", "..", "assets", "sprites.json")) as f:
+    CATALOGUE = json.load(f)
 from sleep_level import kid_states, obj, sprite, ui, image, button, pulse, particles, write, ROOT  # noqa: E402
 
 N_ITEMS = 4
@@ -23,6 +26,13 @@ PIECES = {"Shirt": ([0, -0.5, 0], "dressShirt0", 6, True), "Glasses": ([0, 1.0, 
           "Necklace": ([0, 0.02, 0], "dressNecklace0", 7, False), "Shoes": ([0, -2.02, 0], "dressShoes0", 7, False),
           "GloveL": ([-1.0, -1.05, 0], "dressGloveL0", 8, True), "GloveR": ([1.0, -1.05, 0], "dressGloveR0", 8, True),
           "ShoeL": ([-0.3, -2.02, 0], "dressShoeL0", 7, True), "ShoeR": ([0.3, -2.02, 0], "dressShoeR0", 7, True)}
+
+
+def fit(prefix, box=96):
+    """The size of a picture of the catalogue drawn as large as fits a box, keeping its shape."""
+    w, h = CATALOGUE["sprites"][prefix + "0"].get("pixels") or [v * 100 for v in CATALOGUE["sprites"][prefix + "0"]["size"]]
+    k = box / max(w, h)
+    return [round(w * k), round(h * k)]
 
 
 def character(i):
@@ -73,8 +83,11 @@ def scene():
         for k, (name, _, _, place) in enumerate(CATEGORIES)])
 
     def grid(k, name, handler, prefix):
-        items = [obj(str(j), [ui(-62 + (j % 2) * 124, 110 - (j // 2) * 170, 115, 115), image("%s%d" % (prefix, j)),
-                              button(handler)]) for j in range(N_ITEMS)]
+        # A card per item with its picture on it, the picture keeping its own proportions.
+        items = [obj(str(j), [ui(-62 + (j % 2) * 124, 110 - (j // 2) * 170, 115, 115), image("dressItemCard"),
+                              button(handler)],
+                     [obj("Picture", [ui(0, 0, *fit(prefix)), image("%s%d" % (prefix, j), raycastTarget=False)])])
+                 for j in range(N_ITEMS)]
         x = 0 if k == 0 else 400
         return obj(name, [ui(x, 0, 270, 420), image("dressPanel", raycastTarget=False)], items)
 

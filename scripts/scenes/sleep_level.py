@@ -74,10 +74,10 @@ def character(i):
     figure = obj("Figure", [
         sprite("kid%d" % i, 5),
         {"type": "Animator", "defaultState": "idle", "states": kid_states() + [
-            {"name": "angry", "length": 0.4, "wrapMode": "loop", "tracks": [
-                {"path": "", "property": "rotation", "keys": [{"time": 0, "value": [0, 0, -4]},
-                                                            {"time": 0.2, "value": [0, 0, 4]},
-                                                            {"time": 0.4, "value": [0, 0, -4]}]}]}]}], [
+            # A cross shake of the head while the tears run (4 s), then still.
+            {"name": "angry", "length": 4.0, "wrapMode": "once", "tracks": [
+                {"path": "", "property": "rotation", "keys": [{"time": 0.2 * k, "value": [0, 0, 0 if k in (0, 20) else (-4 if k % 2 else 4)]}
+                                                            for k in range(21)]}]}]}], [
         obj("Clothes", children=clothes),
         obj("Mouth", [sprite("sleepMouth", 7)], [
             obj("SleepLip", [sprite("sleepFace%d" % i, 8)], active=False, position=[0, 0.2, 0])],
@@ -123,7 +123,7 @@ def scene():
         obj("SleepZ1", [particles([0.85, 0.8, 1, 1], order=46, looping=True, awake=True, size=0.15, speed=0.8, life=1.5),
                         sprite("sleepZ", 46), pulse(1.2, 0.8)], active=False, position=[1.0, 1.9, 0]),
         obj("SleepZ2", [particles([1, 0.95, 0.7, 1], order=46, looping=True, awake=True, size=0.12, speed=0.6, life=1.5),
-                        sprite("sleepZ", 46), pulse(1.25, 1.0)], active=False, position=[1.6, 2.6, 0], scale=[0.7, 0.7, 1]),
+                        sprite("sleepZ", 46), pulse(1.25, 1.0)], active=False, position=[1.7, 1.2, 0], scale=[0.7, 0.7, 1]),
     ], position=[KID_X, 0, 0])
 
     toy_children = [obj("Sparkle%d" % k, [particles(c, order=27, size=0.15, speed=2.5, life=0.8)],
@@ -191,7 +191,7 @@ def scene():
         bed_view,
         characters,
         obj("BlackLayer", [sprite("sleepNight", 40, color=[1, 1, 1, 0.6])], active=False),
-        obj("CatLayer", [sprite("sleepCat", 45)], active=False, position=[4.6, -3.3, 0]),
+        obj("CatLayer", [sprite("sleepCat", 45)], active=False, position=[3.3, -3.5, 0]),
         obj("ApplyEffect", [particles([1, 0.85, 0.3, 1], order=35, size=0.2, speed=4)]),
         obj("FullScreenEffect", [particles([1, 0.7, 0.85, 1], order=35, size=0.3, speed=7, life=1.2, duration=1.2)]),
         canvas,
