@@ -224,7 +224,7 @@ def room():
     name = "dressRoom"
     w, h = view_box(name)
     out = [rect(0, 0, w, h, 0, light(SUN, 0.75)), rect(0, 720, w, 280, 0, light(WOOD, 0.45)), rect(0, 712, w, 12, 0, dark(light(WOOD, 0.45), 0.2))]
-    out += [rect(a * 120 + 40, 0, 50, 712, 0, light(SUN, 0.6)) for a in range(15)]
+    out.append(path(" ".join("M%s,0 h50 v712 h-50 Z" % (a * 120 + 40) for a in range(15)), light(SUN, 0.6)))
     # a stage rug, a mirror and a clothes rail, far enough back to stay quiet
     out += [ellipse(790, 880, 420, 80, light(CORAL, 0.35), LINE, 3), ellipse(790, 880, 330, 55, light(CORAL, 0.15)),
             rect(120, 150, 300, 420, 150, WOOD, LINE, 3), rect(145, 175, 250, 370, 125, light(SKY, 0.4), LINE, 3),

@@ -20,22 +20,23 @@ BLANKETS = [(LAVENDER, "stars"), (MINT, "dots"), (PINK, "hearts"), (SUN, "stripe
 def pattern(kind, x0, y0, w, h, colour, step=40, size=7):
     """Small repeated marks over a box, as one shape each kind."""
     out = []
-    if kind == "stripes":
-        for k in range(int(w // step) + 1):
-            x = x0 + step / 2 + k * step
-            out.append(rect(x, y0, step * 0.35, h, 0, colour, extra='opacity="0.7"'))
+    if kind == "stripes":  # one shape: nanosvg pays a pass over its rows per shape
+        d = " ".join("M%s,%s h%s v%s h-%s Z" % (num(x0 + step / 2 + k * step), num(y0), num(step * 0.35), num(h), num(step * 0.35))
+                     for k in range(int(w // step) + 1))
+        out.append(path(d, colour, extra='opacity="0.7"'))
     elif kind == "dots":
         out.append(circles([(x0 + step / 2 + a * step + (b % 2) * step / 2, y0 + step / 2 + b * step, size)
                             for a in range(int(w // step)) for b in range(int(h // step))], colour))
     elif kind == "stars":
+        pts = []
         for a in range(int(w // step)):
             for b in range(int(h // step)):
                 cx, cy = x0 + step / 2 + a * step + (b % 2) * step / 2, y0 + step / 2 + b * step
-                out.append(polygon(star_points(cx, cy, size * 1.4, size * 0.6), colour))
+                pts.append(star_points(cx, cy, size * 1.4, size * 0.6))
+        out.append(path(" ".join("M" + " L".join("%s,%s" % (num(x), num(y)) for x, y in p) + " Z" for p in pts), colour))
     elif kind == "hearts":
-        for a in range(int(w // step)):
-            for b in range(int(h // step)):
-                out.append(path(heart_path(x0 + step / 2 + a * step + (b % 2) * step / 2, y0 + step / 2 + b * step, size), colour))
+        out.append(path(" ".join(heart_path(x0 + step / 2 + a * step + (b % 2) * step / 2, y0 + step / 2 + b * step, size)
+                                 for a in range(int(w // step)) for b in range(int(h // step))), colour))
     return out
 
 
