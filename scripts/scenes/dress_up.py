@@ -42,6 +42,8 @@ def character(i):
     for pc in pieces:
         if pc["name"] in ("GloveL", "GloveR", "ShoeL", "ShoeR"):
             pc["components"][0]["sprite"] = ""
+        elif pc["name"] == "Shirt":  # each child starts in a shirt of its own colour
+            pc["components"][0]["sprite"] = "dressShirt%d" % [0, 1, 3, 2][i]
     return obj(str(i), [sprite("kid%d" % i, 5),
                         {"type": "Animator", "defaultState": "idle", "states": kid_states()}],
                pieces, position=[-1.0, 0, 0])
