@@ -2,6 +2,7 @@
 
 #include "care/diaper/diaper_manager.h"
 #include "care/dressup/dress_up.h"
+#include "care/eating/eating_manager.h"
 #include "care/sleep/sleep_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -14,6 +15,7 @@ void registerCare() {
     registerDiaper(engine::Registry::global());
     registerSleep(engine::Registry::global());
     registerDressUp(engine::Registry::global());
+    registerEating(engine::Registry::global());
 }
 
 }  // namespace care
