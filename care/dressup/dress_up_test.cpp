@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "care/menu_test_steps.h"
 #include "care/register_care.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
@@ -28,6 +29,12 @@ void setUp() {
     care::registerCare();
     shell::registerScreens();
 }
+
+// The menu's ads controller needs an SDK; the test double completes nothing by itself.
+struct FakeSdk {
+    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
+    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
+};
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
@@ -73,10 +80,7 @@ struct Road {
 
 TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
     setUp();
-    struct Sdk {
-        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-        ~Sdk() { engine::ads::setCurrent(nullptr); }
-    } sdk;
+    FakeSdk sdk;
     Road r(0, "MainPage");
     const std::string tile = "/Tiles/0/3";
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();
@@ -146,6 +150,22 @@ TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
     r.sim.frame();
     EXPECT_EQ(engine::Prefs::getInt("home"), 1);
     EXPECT_EQ(r.sim.scene(), "MainPage");
+    EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
+}
+
+// The level popup's button "6" opens the game too, with the character picked in the next popup.
+TEST(DressUp, IsOpenedByLevelButtonSixWithTheCharacterPickedInThePopup) {
+    setUp();
+    FakeSdk sdk;
+    Road r(0, "MainPage");
+    care::testing::enterFromLevelPopup(r.sim, 6, 1);
+    ASSERT_EQ(r.sim.scene(), "DressUp");
+    EXPECT_EQ(r.manager().CharacterNumber, 1);
+    EXPECT_TRUE(r.active("/Characters/1"));
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(r.active("/Canvas/Categories/" + std::to_string(k)), k != 4 && k != 5) << k;
+    r.sim.seconds(2.5f);
+    r.choose(2, 3);
+    EXPECT_EQ(r.sprite("/Characters/1/Cap"), "dressCap3");
     EXPECT_TRUE(r.noException()) << ::testing::PrintToString(r.sim.log().lines());
 }
 

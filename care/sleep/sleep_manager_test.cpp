@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "care/menu_test_steps.h"
 #include "care/register_care.h"
 #include "common/drag.h"
 #include "engine/ads/ads.h"
@@ -33,6 +34,12 @@ void setUp() {
     care::registerCare();
     shell::registerScreens();  // the road starts and ends on the main menu
 }
+
+// The menu's ads controller needs an SDK; the test double completes nothing by itself.
+struct FakeSdk {
+    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
+    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
+};
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
@@ -98,18 +105,9 @@ struct Road {
 
 TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     setUp();
-    struct Sdk {
-        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-        ~Sdk() { engine::ads::setCurrent(nullptr); }
-    } sdk;
+    FakeSdk sdk;
     Road r(0, "MainPage");
-    // The menu: play, levels, the bedtime level "1", character "0".
-    r.sim.frame();
-    r.click("/Canvas/PlayButton");
-    r.click("/Canvas/SelectionButton", 0.5f + 0.3f * 10 + 0.4f);
-    r.click("/Canvas/SelectionPopUp/Panel/1", 0.4f);
-    r.click("/Canvas/CharacterPopUp/Panel/0");
-    r.sim.frame();
+    care::testing::enterFromLevelPopup(r.sim, 1, 0);
     ASSERT_EQ(r.sim.scene(), "sleepLevel");
     r.toyObject = &r.obj(kToy);
     SleepManager& m = r.manager();
