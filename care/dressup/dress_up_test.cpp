@@ -141,7 +141,9 @@ TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
     r.sim.frame();
     EXPECT_TRUE(r.sim.get<engine::AudioSource>("/CaptureSound").isPlaying());
     EXPECT_TRUE(r.active("/Canvas/Flash"));
-    r.sim.seconds(0.3f);
+    r.sim.seconds(0.08f);
+    EXPECT_TRUE(r.active("/Canvas/Flash")) << "0.04 s of game time, then 0.06 s of real time";
+    r.sim.seconds(0.2f);
     EXPECT_FALSE(r.active("/Canvas/Flash"));
 
     // Home.
