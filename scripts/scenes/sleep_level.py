@@ -140,9 +140,9 @@ def scene():
             toy_children, tag="sp", position=[1.7, -1.7, -1]),
         obj("Music", [particles([1, 0.7, 0.85, 1], order=26, looping=True, awake=True, size=0.2, speed=1.2, life=2),
                       {"type": "AudioSource", "clip": "sleepLullaby", "loop": True, "playOnAwake": True}], [
-            obj("Note1", [sprite("sleepNote", 26), pulse(1.2, 0.5)], position=[-2.2, 0.6, 0]),
-            obj("Note2", [sprite("sleepNote", 26), pulse(1.25, 0.7)], position=[-2.9, 1.4, 0], scale=[0.8, 0.8, 1]),
-        ], active=False, position=[KID_X, 0.5, 0]),
+            obj("Note1", [sprite("sleepNote", 26), pulse(1.2, 0.5)], position=[0.3, -0.4, 0]),
+            obj("Note2", [sprite("sleepNote", 26), pulse(1.25, 0.7)], position=[-0.4, 0.4, 0], scale=[0.8, 0.8, 1]),
+        ], active=False, position=[KID_X - 2.5, 1.5, 0]),  # the notes float up beside the bed
     ], active=False)
 
     def grid_buttons(n, method, sprite_prefix, w, h):
