@@ -1,5 +1,6 @@
 // The doctor check-up on its real scene file: the road from the main menu's tile "8" through
-// groups 2 and 3 to the teeth group, and the edge cases of those steps.
+// groups 2 to 6 to the level-up panel, the first tool group and the medicine chain (presented
+// by the test, as a scene that shows them would), and the edge cases of their steps.
 #include "checkup_learning/checkup/check_up_manager.h"
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "checkup_learning/checkup/drag7.h"
 #include "checkup_learning/register_checkup_learning.h"
+#include "common/helpers.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
 #include "engine/physics/physics.h"
@@ -181,6 +183,85 @@ struct Road {
         letGo();
         sim.seconds(0.5f);
     }
+    // Holds the press on `what` over `onto` (a path, or a world point) for physics steps until
+    // `done` holds (at most `limit` steps); answers the steps taken.
+    template <class Done>
+    int rub(const std::string& what, Vector3 onto, Done done, int limit = 1200) {
+        sim.press(what);
+        sim.frame();
+        sim.moveTo(onto.x, onto.y);
+        int steps = 0;
+        while (!done() && steps < limit) {
+            sim.fixedSteps(1);
+            ++steps;
+        }
+        return steps;
+    }
+    Vector3 darkCircle(int k) {
+        return common::childOf(*engine::at(manager().DarkColliderParent, manager().CurrentCharacter), k)
+            .transform()
+            .position();
+    }
+
+    // Group 4: the four teeth items into the bin, the paste onto the brush, the brush on the
+    // teeth, four braces.
+    void teethItems() {
+        sim.press("/Group4/plucker");
+        sim.frame();
+        for (int k = 0; k < 4; ++k) {
+            sim.moveTo("/TeethZoom/TeethItems/Food" + std::to_string(k));
+            sim.frames(3);
+            sim.moveTo("/dustbin");
+            sim.frames(3);
+        }
+        letGo();
+    }
+    void brushing() {
+        drop("/Group4/Toothpast", "/Group4/Brush", 3.1f);
+        rub("/Group4/Brush", pos("/TeethZoom/Teeth"), [&] { return !colliderOn("/Group4/Brush"); });
+        letGo();
+        sim.seconds(0.6f);
+    }
+    void brace(int k) {
+        const std::string spot = "/Group4/Braces/Brace" + std::to_string(k);
+        dragOnto("/Group4/BracePanel/TissuBox4", spot, [&] { return !colliderOn(spot); });
+        letGo();
+        sim.seconds(0.4f);
+    }
+    void group4() {
+        teethItems();
+        sim.seconds(1.6f);
+        brushing();
+        for (int k = 0; k < 4; ++k) brace(k);
+        sim.seconds(1.1f);
+    }
+    // Group 5: the ear tool on the first wax spot, then the spray's contact on it.
+    void group5() {
+        rub("/Group5/earTool", pos("/Group5/EarZoom/Wax0") + Vector3{-0.3f, 0.1f, 0},
+            [&] { return !colliderOn("/Group5/earTool"); });
+        letGo();
+        sim.seconds(0.6f);
+        rub("/Group5/spray2", pos("/Group5/EarZoom/Wax0") - Vector3{0, 0.45f, 0},
+            [&] { return !colliderOn("/Group5/spray2"); });
+        letGo();
+        sim.seconds(1.1f);
+    }
+    // Group 6: the drops on the first dark circle, then the tool on both circles.
+    void group6() {
+        dragOnto("/Group6/drops", "/Characters/Character0/DarkCircles/DarkCircle",
+                 [&] { return !colliderOn("/Group6/drops"); });
+        letGo();
+        sim.seconds(5.7f);
+        for (int k = 0; k < 2; ++k) {
+            GameObject& circle =
+                common::childOf(*engine::at(manager().DarkColliderParent, manager().CurrentCharacter), k);
+            rub("/Group6/darcircleTool", darkCircle(k),
+                [&] { return !circle.require<engine::BoxCollider2D>().enabled(); });
+            letGo();
+            sim.seconds(0.3f);
+        }
+    }
+
     void toGroup3() {
         group2();
         sim.seconds(1.0f);
@@ -197,7 +278,7 @@ struct Road {
 
 // ---- the whole road -----------------------------------------------------------------------------
 
-TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
+TEST(CheckUp, PlaysFromTileEightThroughEveryGroupToTheLevelUpPanelAndHome) {
     setUp();
     FakeSdk sdk;
     Road r("MainPage");
@@ -429,6 +510,189 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
         EXPECT_FALSE(r.active("/Characters/Character" + std::to_string(i) + "/StuckItems")) << i;
     r.noExceptions();
 
+    // Group 4, the teeth items: the plucker carries one at a time into the bin.
+    const std::string plucker = "/Group4/plucker";
+    EXPECT_EQ(r.obj(plucker).tag, "dummy");
+    r.sim.press(plucker);
+    r.sim.frame();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string item = "/TeethZoom/TeethItems/Food" + std::to_string(k);
+        r.sim.moveTo(item);
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active(item));
+        EXPECT_EQ(r.obj(plucker).tag, "done") << "carrying";
+        EXPECT_TRUE(r.active(plucker + "/Carried"));
+        EXPECT_TRUE(r.active("/DustBinHand"));
+        if (k < 3) {
+            // Carrying, it picks nothing more.
+            const std::string next = "/TeethZoom/TeethItems/Food" + std::to_string(k + 1);
+            r.sim.moveTo(next);
+            r.sim.frames(3);
+            EXPECT_TRUE(r.active(next));
+            EXPECT_TRUE(r.colliderOn(next));
+        }
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active("/DustBinHand"));
+        EXPECT_FALSE(r.active(plucker + "/Carried"));
+        EXPECT_EQ(r.obj(plucker).tag, k < 3 ? "dummy" : "done");
+        EXPECT_EQ(r.manager().counter, k < 3 ? k + 1 : 0);
+        if (k < 3) {
+            // Empty, it drops nothing.
+            r.sim.moveTo(0, 3);
+            r.sim.frames(2);
+            r.sim.moveTo("/dustbin");
+            r.sim.frames(3);
+            EXPECT_EQ(r.manager().counter, k + 1);
+        }
+    }
+    EXPECT_FALSE(r.colliderOn(plucker));
+    EXPECT_TRUE(r.locked(plucker));
+    EXPECT_FALSE(r.colliderOn("/dustbin"));
+    EXPECT_TRUE(r.colliderOn("/Group4/Toothpast"));
+    EXPECT_TRUE(r.pulsing("/Group4/Toothpast"));
+    EXPECT_TRUE(r.sim.get<shell::RotateHelper>("/Group4/Toothpast").enabled());
+    r.letGo();
+    r.sim.seconds(1.6f);
+    EXPECT_TRUE(near(r.obj(plucker).transform().localPosition(), {-4.49f, -2.56f, 0}));
+    EXPECT_TRUE(near(r.obj("/dustbin").transform().localPosition(), {-15, -1, 0}));
+
+    // Toothpaste onto the brush: the brush's hint while held, the paste grows, 3 s.
+    r.sim.press("/Group4/Toothpast");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group4/Brush/Hint"));
+    r.sim.moveTo("/Group4/Brush");
+    for (int f = 0; f < 60 && r.colliderOn("/Group4/Toothpast"); ++f) r.sim.frame();
+    EXPECT_TRUE(r.locked("/Group4/Toothpast"));
+    EXPECT_TRUE(r.sim.get<shell::ScaleHelper2>("/Group4/Brush/Paste").enabled());
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Group4/Toothpast").isPlaying());
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group4/Brush/Hint"));
+    r.sim.seconds(2.8f);
+    EXPECT_TRUE(r.locked("/Group4/Brush")) << "locked for 3 s";
+    r.sim.seconds(0.3f);
+    EXPECT_FALSE(r.locked("/Group4/Brush"));
+    EXPECT_TRUE(r.pulsing("/Group4/Brush"));
+
+    // The brush on the teeth, once per physics step, to 0.97.
+    const int brushSteps = r.rub("/Group4/Brush", r.pos("/TeethZoom/Teeth"),
+                                 [&] { return !r.colliderOn("/Group4/Brush"); });
+    EXPECT_NEAR(brushSteps, callsToReach(0.002f, 0.97f), 3);
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(r.active("/Group4/Braces"));
+    EXPECT_TRUE(r.colliderOn("/Group4/BracePanel/TissuBox4"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group4/Brush"), {-0.37f, -2.56f, 0}));
+
+    // Four braces; the tool is back in its tray 0.3 s after each, the fourth ends the group.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        r.brace(k);
+        const std::string spot = "/Group4/Braces/Brace" + std::to_string(k);
+        EXPECT_TRUE(r.active(spot + "/Brace"));
+        EXPECT_FALSE(r.active(spot + "/Hint"));
+        if (k < 3) {
+            EXPECT_TRUE(near(r.obj("/Group4/BracePanel/TissuBox4").transform().localPosition(), {0, 0.32f, 0}));
+            EXPECT_TRUE(r.colliderOn("/Group4/BracePanel/TissuBox4"));
+            EXPECT_FALSE(r.active("/Group5"));
+        }
+    }
+    EXPECT_FALSE(r.active("/Group4/BracePanel/TissuBox4"));
+    EXPECT_TRUE(r.active("/Group5"));
+    r.sim.seconds(1.1f);
+    EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group4"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
+
+    // Group 5: the ear tool rubs one wax spot away to 0.98; the spray follows.
+    EXPECT_FALSE(r.colliderOn("/Group5/spray2"));
+    r.sim.press("/Group5/earTool");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group5/EarHand"));
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int earSteps = r.rub("/Group5/earTool", r.pos("/Group5/EarZoom/Wax0") + Vector3{-0.4f, 0.1f, 0},
+                               [&] { return !r.colliderOn("/Group5/earTool"); });
+    EXPECT_NEAR(earSteps, callsToReach(0.002f, 0.98f), 3);
+    EXPECT_LT(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax0").color.a, 0.05f);
+    EXPECT_LT(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax0/Crumb").color.a, 0.05f);
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax1").color.a, 1) << "not under the tool";
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_TRUE(r.playing("HappySound"));
+    EXPECT_TRUE(r.colliderOn("/Group5/spray2"));
+    EXPECT_TRUE(r.pulsing("/Group5/spray2"));
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group5/EarHand"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group5/earTool"), {1, -2.43f, 0}));
+
+    // The spray, held by its bottle, reaches the wax with its contact, 0.005 per step.
+    r.sim.press("/Group5/spray2");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group5/spray2/Mist")) << "the press reaches the spray, not its contact";
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int spraySteps = r.rub("/Group5/spray2", r.pos("/Group5/EarZoom/Wax0") - Vector3{0, 0.45f, 0},
+                                 [&] { return !r.colliderOn("/Group5/spray2"); });
+    EXPECT_NEAR(spraySteps, callsToReach(0.005f, 0.97f), 3);
+    EXPECT_TRUE(r.active("/Group6"));
+    EXPECT_TRUE(r.active("/Characters/Character0/BodyDrops"));
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group5/spray2/Mist"));
+    r.sim.seconds(1.1f);
+    // Their world moves end before the panel's own slide does, which carries them on: both are
+    // off screen with the panel.
+    EXPECT_TRUE(near(r.pos("/Group5"), {-30, 0, 0}));
+    EXPECT_LT(r.pos("/Group5/spray2").x, -9);
+    EXPECT_GT(r.pos("/Group5/EarZoom").x, 9);
+    EXPECT_TRUE(near(r.pos("/Group6"), {0, 0, 0}));
+
+    // Group 6: the drops onto the first dark circle, 5 s tilted above it.
+    r.sim.press("/Group6/drops");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group6/EyeDropHand"));
+    r.sim.moveTo("/Characters/Character0/DarkCircles/DarkCircle");
+    for (int f = 0; f < 60 && r.colliderOn("/Group6/drops"); ++f) r.sim.frame();
+    EXPECT_TRUE(r.locked("/Group6/drops"));
+    EXPECT_TRUE(r.playing("Drop"));
+    EXPECT_TRUE(r.active("/Group6/drops/Drip"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group6/drops"), r.darkCircle(0) + Vector3{-1, 0.4f, 0}));
+    EXPECT_NEAR(r.obj("/Group6/drops").transform().eulerAngles().z, 315, 0.5f);
+    EXPECT_FALSE(r.colliderOn("/Group6/darcircleTool"));
+    r.sim.seconds(5.0f);
+    EXPECT_TRUE(near(r.pos("/Group6/drops"), {-4.8f, -2, 0}));
+    EXPECT_FALSE(r.active("/Group6/drops/Drip"));
+    EXPECT_FALSE(r.playing("Drop"));
+    EXPECT_TRUE(r.colliderOn("/Group6/darcircleTool"));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(common::childOf(common::childOf(r.obj("/Characters/Character0/DarkCircles"), k), 0).activeSelf());
+
+    // The tool on each dark circle until its alpha is 0.1 or less (the slider past 0.9).
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        GameObject& circle = common::childOf(r.obj("/Characters/Character0/DarkCircles"), k);
+        const int steps = r.rub("/Group6/darcircleTool", r.darkCircle(k),
+                                [&] { return !circle.require<engine::BoxCollider2D>().enabled(); });
+        EXPECT_NEAR(steps, callsToReach(0.002f, 0.9f), 3);
+        EXPECT_LE(circle.require<engine::SpriteRenderer>().color.a, 0.1f);
+        EXPECT_FALSE(common::childOf(circle, 0).activeSelf());
+        EXPECT_EQ(r.slider().value(), 0);
+        EXPECT_EQ(r.active("/Canvas/levelup"), k == 1);
+        r.letGo();
+        r.sim.seconds(0.3f);
+    }
+    EXPECT_TRUE(r.locked("/Group6/darcircleTool"));
+    EXPECT_TRUE(r.sliderShown()) << "the slider stays, at 0";
+    EXPECT_FALSE(r.playing("RubSound"));
+    r.sim.seconds(0.5f);
+    EXPECT_TRUE(near(r.pos("/Group6/darcircleTool"), {-1.98f, -2.48f, 0}));
+    r.noExceptions();
+
     // Home goes to the menu without writing a key; the instance goes with the scene.
     r.sim.click("/Canvas/HomeButton");
     r.sim.frame();
@@ -465,27 +729,28 @@ TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
     r.noExceptions();
 }
 
-// The same road as a pointer script (scripts/roads/checkup.script), run the way
+// The main road as a pointer script (scripts/roads/checkup.script), run the way
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
-TEST(CheckUp, ThePointerScriptPlaysGroupsTwoAndThreeToTheTeethGroup) {
+TEST(CheckUp, ThePointerScriptPlaysFromGroupTwoToTheLevelUpPanel) {
     setUp();
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/checkup.script");
     Road r;
     double t = 0;
-    while (t < 62.5) {
+    bool sawTeethGroup = false;
+    while (t < 128.5) {
         script.runDue(r.sim.world(), t);
         r.sim.frame();
         t += 1.0 / 60.0;
+        if (t > 61.5 && t < 62 && near(r.pos("/Group4"), {0, 0, 0})) sawTeethGroup = true;
     }
     EXPECT_TRUE(script.done());
-    EXPECT_TRUE(near(r.pos("/Group2"), {-30, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/Group3"), {-30, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/Group4"), {0, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/TeethZoom"), {0, 0, 0}));
-    EXPECT_TRUE(r.manager().isFourth);
+    EXPECT_TRUE(sawTeethGroup);
     for (const char* slot : {"0", "1", "2"})
         EXPECT_EQ(r.obj(std::string("/Group3/BoneZoom/Slots/") + slot).tag, "Tool");
+    for (const char* g : {"/Group2", "/Group3", "/Group4", "/Group5"}) EXPECT_TRUE(near(r.pos(g), {-30, 0, 0})) << g;
+    EXPECT_TRUE(near(r.pos("/Group6"), {0, 0, 0}));
+    EXPECT_TRUE(r.active("/Canvas/levelup"));
     r.noExceptions();
 }
 
