@@ -23,6 +23,7 @@
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/tween/tween.h"
 #include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
@@ -260,6 +261,35 @@ struct Road {
             letGo();
             sim.seconds(0.3f);
         }
+    }
+
+    // What a scene that plays the first tool group would show: its panel at the origin, the
+    // chosen character's straws, stuck items, pimples and plaster spots, and group 2 still waiting
+    // off screen (the chain's last plaster brings it in).
+    void presentFirstGroup(int character = 0) {
+        const std::string c = "/Characters/Character" + std::to_string(character);
+        for (const char* g : {"/Group1", "/Group2"}) engine::Tween::stop(obj(g));
+        obj("/Group2").setActive(false);
+        obj("/Group2").transform().setPosition({15, 0, 0});
+        obj("/Group1").setActive(true);
+        for (const char* part : {"/Ribbons", "/StuckItems", "/Pimples", "/Plasters"}) obj(c + part).setActive(true);
+    }
+    // Drags `what` onto each point in turn (the press held throughout), a few frames on each.
+    void touchEach(const std::string& what, const std::vector<Vector3>& points, Vector3 offset = {}) {
+        sim.press(what);
+        sim.frame();
+        for (const Vector3& p : points) {
+            sim.moveTo(p.x + offset.x, p.y + offset.y);
+            sim.frames(3);
+        }
+        letGo();
+    }
+    std::vector<Vector3> childPositions(const std::string& parent, int from = 0, int count = 100) {
+        std::vector<Vector3> out;
+        const auto& children = obj(parent).transform().children();
+        for (int k = from; k < static_cast<int>(children.size()) && k < from + count; ++k)
+            out.push_back(children[static_cast<std::size_t>(k)]->position());
+        return out;
     }
 
     void toGroup3() {
@@ -754,6 +784,238 @@ TEST(CheckUp, ThePointerScriptPlaysFromGroupTwoToTheLevelUpPanel) {
     r.noExceptions();
 }
 
+// ---- the first tool group ----------------------------------------------------------------------
+
+// The first group's chain on the real scene, presented as a scene that shows it would: magnifier,
+// five bees, the straws, four stuck items, the foot button, five germs, ten soap spots, eleven
+// water spots showered and towelled, four pimples creamed and rubbed, the tissue on the mouth and
+// four plasters, after which group 2 comes in.
+TEST(CheckUp, TheFirstToolGroupRunsFromTheMagnifierToTheSecondGroup) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.presentFirstGroup();
+    auto& m = r.manager();
+    const std::string kid = "/Characters/Character0";
+
+    // The magnifier on the body brings the bees.
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Group1/magnifier ", kBody, [&] { return !r.colliderOn("/Group1/magnifier "); }));
+    EXPECT_TRUE(r.locked("/Group1/magnifier "));
+    EXPECT_FALSE(r.sim.get<shell::ShakePosition>("/Group1/magnifier ").enabled());
+    EXPECT_TRUE(r.active("/Group1/BeesPopUp"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group1/magnifier "), {-4.9f, -2.56f, 0}));
+    EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {0, 0, 0}));
+
+    // Five bees tapped away; a bee tapped again while it shrinks is not counted twice.
+    for (int k = 0; k < 5; ++k) {
+        SCOPED_TRACE(k);
+        const std::string bee = "/Group1/BeesPopUp/Bees/Bee" + std::to_string(k);
+        r.sim.click(bee);
+        r.sim.frame();
+        EXPECT_FALSE(r.colliderOn(bee));
+        EXPECT_TRUE(r.playing("TouchSound"));
+        if (k == 0) {
+            r.sim.frames(5);
+            r.sim.click(bee);
+            r.sim.frame();
+            EXPECT_EQ(m.counter, 1) << "the second tap during the shrink";
+        }
+        EXPECT_EQ(m.counter, k < 4 ? k + 1 : 0);
+        EXPECT_EQ(r.colliderOn(kid + "/Ribbons/Straw0"), k == 4);
+        r.sim.seconds(0.3f);
+    }
+    EXPECT_TRUE(r.pulsing("/Group1/RibbonTool"));
+    EXPECT_TRUE(r.colliderOn("/Group1/RibbonTool"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.obj("/Group1/BeesPopUp/Bees/Bee0").transform().localScale(), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {20, 0, 0}));
+
+    // The straws: their hints while the tool is held; each one spins off and goes 1 s later;
+    // the last (the parent's child count) brings the plucker and the bin.
+    r.sim.press("/Group1/RibbonTool");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(kid + "/Ribbons/Straw1/Hint"));
+    r.letGo();
+    EXPECT_FALSE(r.active(kid + "/Ribbons/Straw1/Hint"));
+    r.sim.seconds(0.3f);
+    r.touchEach("/Group1/RibbonTool", r.childPositions(kid + "/Ribbons"));
+    EXPECT_TRUE(r.sim.get<shell::Rotate>(kid + "/Ribbons/Straw2").enabled());
+    EXPECT_FLOAT_EQ(r.sim.get<engine::Rigidbody2D>(kid + "/Ribbons/Straw2").gravityScale, 0.1f);
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.locked("/Group1/RibbonTool"));
+    EXPECT_TRUE(r.colliderOn("/Group1/plucker"));
+    EXPECT_TRUE(r.colliderOn(kid + "/StuckItems/Stuck0"));
+    EXPECT_TRUE(r.active(kid + "/Ribbons/Straw2")) << "the last straw is still falling";
+    r.sim.seconds(1.1f);
+    EXPECT_FALSE(r.active(kid + "/Ribbons/Straw2"));
+    EXPECT_TRUE(near(r.pos("/Group1/RibbonTool"), {-2.98f, -2.56f, 0}));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-3.64f, -1, 0}));
+
+    // Four stuck items into the bin with the first group's plucker; it parks and the foot
+    // button appears at the character's foot.
+    r.sim.press("/Group1/plucker");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(kid + "/StuckItems/Stuck2/Hint")) << "the items' hints while the plucker is held";
+    for (int k = 0; k < 4; ++k) {
+        r.sim.moveTo(kid + "/StuckItems/Stuck" + std::to_string(k));
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active(kid + "/StuckItems/Stuck0/Hint")) << "hidden once one is picked";
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+    }
+    r.letGo();
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(r.active(kid + "/StuckItems/Stuck" + std::to_string(k))) << k;
+    EXPECT_TRUE(r.locked("/Group1/plucker"));
+    EXPECT_FALSE(m.isFourth);
+    EXPECT_TRUE(r.active("/Group1/footButton"));
+    EXPECT_TRUE(near(r.pos("/Group1/footButton"), r.pos(kid + "/FootPos")));
+    r.sim.seconds(1.6f);
+    EXPECT_TRUE(near(r.obj("/Group1/plucker").transform().localPosition(), {-1.28f, -2.56f, 0}));
+
+    // The foot button brings the foot pop-up 1 s later.
+    r.click("/Group1/footButton/FootCanvas", 0.5f);
+    EXPECT_FALSE(r.active("/Group1/footButton"));
+    EXPECT_TRUE(r.active("/Group1/footpop"));
+    EXPECT_FALSE(near(r.pos("/Group1/footpop"), {0, 0, 0}));
+    r.sim.seconds(1.1f);
+    EXPECT_TRUE(near(r.pos("/Group1/footpop"), {0, 0, 0}));
+
+    // Five germs sprayed by the spray's contact; the fifth parks the spray and brings the soap.
+    const std::string pop = "/Group1/footpop";
+    r.sim.press(pop + "/spray");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(pop + "/spray/Mist")) << "the press reaches the spray, not its contact";
+    r.letGo();
+    r.sim.seconds(0.3f);
+    const std::vector<Vector3> germs = r.childPositions(pop + "/Germs");
+    r.touchEach(pop + "/spray", {germs.begin(), germs.end() - 1}, {0, -0.45f, 0});
+    EXPECT_EQ(m.counter, 4);
+    r.touchEach(pop + "/spray", {germs.back()}, {0, -0.45f, 0});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.locked(pop + "/spray"));
+    EXPECT_TRUE(r.pulsing(pop + "/shampo"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.obj(pop + "/Germs/Germ4").transform().localScale(), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos(pop + "/spray"), {20, 0, 0}));
+    EXPECT_TRUE(near(r.pos(pop + "/shampo"), {3.95f, -0.5f, 0}));
+
+    // Ten soap spots: the ninth leaves the soap in play, the tenth brings the shower.
+    const std::vector<Vector3> foams = r.childPositions(pop + "/Soaps");
+    r.touchEach(pop + "/shampo", {foams.begin(), foams.begin() + 9});
+    EXPECT_EQ(m.counter, 9);
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(pop + "/Soaps/Foam8").enabled()) << "foam shows";
+    EXPECT_TRUE(r.active(pop + "/Dust"));
+    r.touchEach(pop + "/shampo", {foams[9]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_FALSE(r.active(pop + "/Dust"));
+    EXPECT_TRUE(r.colliderOn(pop + "/Soaps/Foam0")) << "touchable again, for the shower to rinse";
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos(pop + "/shower"), {3.95f, -0.5f, 0}));
+
+    // Eleven water spots: the tenth is not the end, the eleventh is; the shower rinses the foam.
+    const std::vector<Vector3> waters = r.childPositions(pop + "/Waters");
+    ASSERT_EQ(waters.size(), 11u);
+    r.touchEach(pop + "/shower", {waters.begin(), waters.begin() + 10});
+    EXPECT_EQ(m.counter, 10);
+    EXPECT_TRUE(r.playing("ShowerSound"));
+    EXPECT_GT(r.sim.get<engine::ParticleSystem>(pop + "/shower/Spray").playCount(), 0u);
+    EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>(pop + "/Soaps/Foam3").enabled()) << "rinsed";
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(pop + "/Waters/Water3").enabled()) << "wet";
+    EXPECT_FALSE(r.pulsing(pop + "/towel"));
+    r.touchEach(pop + "/shower", {waters[10]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_FALSE(r.playing("ShowerSound"));
+    EXPECT_TRUE(r.locked(pop + "/shower"));
+    EXPECT_TRUE(r.colliderOn(pop + "/Waters/Water0"));
+    r.sim.seconds(0.6f);
+
+    // The towel dries the same eleven spots; the eleventh sends the pop-up away and arms the cream.
+    r.touchEach(pop + "/towel", {waters.begin(), waters.begin() + 10});
+    EXPECT_EQ(m.counter, 10);
+    EXPECT_FALSE(r.active(pop + "/Waters/Water0"));
+    EXPECT_FALSE(r.colliderOn("/Group1/CreamTool"));
+    r.touchEach(pop + "/towel", {waters[10]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.colliderOn("/Group1/CreamTool"));
+    EXPECT_FALSE(r.locked("/Group1/CreamTool"));
+    EXPECT_TRUE(r.sim.get<shell::ShakePosition>("/Group1/CreamTool").enabled());
+    EXPECT_TRUE(r.active(kid + "/Pimples/Pimple0/Hint"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos(pop), {20, 0, 0}));
+
+    // The cream on the four pimples, then the gel hand.
+    r.sim.seconds(2.0f);  // the cream tool's shake is over
+    r.touchEach("/Group1/CreamTool", r.childPositions(kid + "/Pimples"));
+    EXPECT_EQ(m.counter, 0);
+    for (int k = 0; k < 4; ++k) {
+        const std::string p = kid + "/Pimples/Pimple" + std::to_string(k);
+        EXPECT_TRUE(r.active(p + "/Cream")) << k;
+        EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>(p).enabled()) << k;
+        EXPECT_TRUE(r.colliderOn(p)) << "touchable again for the hand";
+    }
+    EXPECT_TRUE(r.locked("/Group1/CreamTool"));
+    EXPECT_TRUE(r.colliderOn("/GelHand"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/GelHand"), {4.54f, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group1/CreamTool"), {0.41f, -2.44f, 0}));
+
+    // The gel hand rubs each pimple's cream away; a pimple is done when the slider passes 0.9.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string p = kid + "/Pimples/Pimple" + std::to_string(k);
+        const Vector3 away{0, k < 2 ? -0.15f : 0.15f, 0};  // clear of the pimple above or below
+        const int steps = r.rub("/GelHand", r.pos(p) + away, [&] { return !r.colliderOn(p); });
+        EXPECT_NEAR(steps, callsToReach(0.002f, 0.9f), 3);
+        EXPECT_LE(r.sim.get<engine::SpriteRenderer>(p + "/Cream").color.a, 0.1f);
+        r.letGo();
+        r.sim.seconds(0.2f);
+    }
+    EXPECT_TRUE(r.locked("/GelHand"));
+    EXPECT_TRUE(r.sliderShown());
+    EXPECT_TRUE(r.colliderOn("/Group1/TissueBox/TissuBox"));
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>("/Group1/TissueBox/TissuBox").enabled());
+    EXPECT_TRUE(r.active(kMouth + "/MouthHand"));
+
+    // The tissue held on the mouth: 0.004 per step to 0.98, the germs' alpha down 0.002 a step.
+    const float germAlpha = r.sim.get<engine::ParticleSystem>(kMouth + "/Germs0").startColor.a;
+    const int tissueSteps = r.rub("/Group1/TissueBox/TissuBox", r.pos(kMouth), [&] { return !r.active(kMouth); });
+    EXPECT_NEAR(tissueSteps, callsToReach(0.004f, 0.98f), 3);
+    EXPECT_NEAR(r.sim.get<engine::ParticleSystem>(kMouth + "/Germs0").startColor.a, germAlpha - 0.49f, 0.0025f);
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_TRUE(r.colliderOn("/Group1/PlasterTray/TissuBox2"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>("/Group1/TissueBox/TissuBox").enabled()) << "back in its box";
+
+    // Four plasters: the tool is back in its tray and usable 0.3 s after each; the fourth hides
+    // it and brings group 2.
+    const std::vector<Vector3> spots = r.childPositions(kid + "/Plasters");
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string spot = kid + "/Plasters/Spot" + std::to_string(k);
+        ASSERT_NO_FATAL_FAILURE(
+            r.dragOnto("/Group1/PlasterTray/TissuBox2", spot, [&] { return !r.colliderOn(spot); }));
+        EXPECT_TRUE(r.active(spot + "/Plaster"));
+        r.letGo();
+        r.sim.seconds(0.35f);
+        if (k < 3) {
+            EXPECT_TRUE(near(r.obj("/Group1/PlasterTray/TissuBox2").transform().localPosition(), {0, 0.32f, 0}));
+            EXPECT_TRUE(r.colliderOn("/Group1/PlasterTray/TissuBox2"));
+            EXPECT_FALSE(r.active("/Group2"));
+        }
+    }
+    EXPECT_FALSE(r.active("/Group1/PlasterTray/TissuBox2"));
+    EXPECT_TRUE(r.active("/Group2"));
+    EXPECT_TRUE(r.active(kMouth)) << "the mouth target is back for group 2";
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(near(r.pos("/Group1"), {-15, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group2"), {0, 0, 0}));
+    r.noExceptions();
+}
+
 // ---- edge cases -----------------------------------------------------------------------------------
 
 // The real scene file as JSON, for variants of it.
@@ -1140,7 +1402,7 @@ TEST(CheckUp, TheBoneThreeShortcutBringsTheEarGroupAndALateBandageChangesNothing
     EXPECT_FALSE(near(r.pos("/Group4"), {0, 0, 0}));
     EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
     EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
-    EXPECT_FALSE(r.colliderOn("/dustbin"));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-20, -1, 0})) << "the bin is not brought back";
     r.noExceptions();
 }
 

@@ -533,7 +533,8 @@ def manager():
 
 
 def scene():
-    bin_obj = obj("dustbin", (-20, -1), [sr("checkupBin", 18), box(1.4, 1.6, enabled=False)], [
+    # The bin's collider is on from the start: the first group's straw step only moves the bin in.
+    bin_obj = obj("dustbin", (-20, -1), [sr("checkupBin", 18), box(1.4, 1.6)], [
         obj("Lid", (0, 0.9), [sr("checkupBinLid", 19)]),
         # shows the last item dropped in, with the plucker's picture of it
         obj("Dropped", (0, 0.6), [sr("", 19),
