@@ -1016,6 +1016,109 @@ TEST(CheckUp, TheFirstToolGroupRunsFromTheMagnifierToTheSecondGroup) {
     r.noExceptions();
 }
 
+// ---- the medicine chain ------------------------------------------------------------------------
+
+// The medicine chain on the real scene, presented as a scene that plays it would (its panel
+// shown, its tools armed, group 2 away): gel on the body, the ultrasound held until the baby
+// picture is in, two medicines and the glass of water to the mouth, the curtain and the last
+// picture.
+TEST(CheckUp, TheMedicineChainRunsFromTheGelToTheLastPicture) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    engine::Tween::stop(r.obj("/Group2"));
+    r.obj("/Group2").setActive(false);
+    r.obj("/Medicine").setActive(true);
+    for (const char* tool : {"Gel", "BabyMachine", "medicine", "medicine2", "water"})
+        r.sim.get<engine::BoxCollider2D>(std::string("/Medicine/") + tool).setEnabled(true);
+    auto alpha = [&](const std::string& p) { return r.sim.get<engine::SpriteRenderer>(p).color.a; };
+
+    // The gel: locked, squeezed, the belly pulses; 5 s later the gel hand comes in.
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Medicine/Gel", "/Medicine/BodyCollider", [&] { return !r.colliderOn("/Medicine/Gel"); }));
+    EXPECT_TRUE(r.locked("/Medicine/Gel"));
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Medicine/Gel").isPlaying());
+    EXPECT_TRUE(r.pulsing("/Medicine/BodyCollider/Belly"));
+    EXPECT_TRUE(r.playing("Drop"));
+    r.letGo();
+    r.sim.seconds(4.8f);
+    EXPECT_FALSE(near(r.pos("/GelHand"), {4.45f, -1.92f, 0}));
+    r.sim.seconds(0.8f);
+    EXPECT_FALSE(r.playing("Drop"));
+    EXPECT_TRUE(near(r.pos("/GelHand"), {4.45f, -1.92f, 0}));
+    EXPECT_FALSE(r.colliderOn("/GelHand")) << "the hand's collider is left as it was";
+
+    // The ultrasound: the picture's alpha follows the slider from the first step; lifted off,
+    // the fill stops (the machine's sound goes on) and the next hold goes on from there.
+    r.rub("/Medicine/BabyMachine", r.pos("/Medicine/BodyCollider"), [] { return false; }, 200);
+    const float half = r.slider().value();
+    EXPECT_NEAR(half, 0.4f, 0.01f);
+    EXPECT_FLOAT_EQ(alpha("/Medicine/Babypic"), half);
+    EXPECT_FLOAT_EQ(alpha("/Medicine/Babypic/Heart"), half);
+    r.sim.moveTo(6, 3);
+    r.sim.fixedSteps(20);
+    EXPECT_FLOAT_EQ(r.slider().value(), half);
+    EXPECT_TRUE(r.playing("DryerSound"));
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int steps = r.rub("/Medicine/BabyMachine", r.pos("/Medicine/BodyCollider"),
+                            [&] { return !r.colliderOn("/Medicine/BabyMachine"); });
+    EXPECT_NEAR(steps, 490 - 200, 3);
+    EXPECT_FALSE(r.playing("DryerSound"));
+    EXPECT_TRUE(r.locked("/Medicine/BabyMachine"));
+    EXPECT_EQ(alpha("/Medicine/Babypic"), 1) << "opaque";
+    EXPECT_GE(alpha("/Medicine/Babypic/Heart"), 0.98f);
+    EXPECT_LT(alpha("/Medicine/Babypic/Heart"), 1);
+    EXPECT_TRUE(r.sliderShown()) << "neither hidden nor reset";
+    EXPECT_GE(r.slider().value(), 0.98f);
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Medicine/BabyMachine"), {0, -50, 0}));
+    EXPECT_TRUE(near(r.pos("/Medicine/BabyScreen"), {0, -10, 0}));
+    EXPECT_TRUE(near(r.pos("/Medicine/medicine"), {3.85f, -3.53f, 0}));
+
+    // Each medicine to the mouth brings the next tool 4 s later; the first hides the slider.
+    struct Step {
+        const char* tool;
+        const char* next;
+        Vector3 nextAt;
+    };
+    for (const Step& st : {Step{"medicine", "medicine2", {3.54f, -2.16f, 0}}, Step{"medicine2", "water", {3.38f, -2, 0}}}) {
+        SCOPED_TRACE(st.tool);
+        const std::string tool = std::string("/Medicine/") + st.tool;
+        ASSERT_NO_FATAL_FAILURE(r.dragOnto(tool, kMouth, [&] { return !r.colliderOn(tool); }));
+        EXPECT_TRUE(r.locked(tool));
+        EXPECT_TRUE(r.sim.get<engine::Animation>(tool).isPlaying());
+        EXPECT_FALSE(r.sliderShown());
+        r.letGo();
+        r.sim.seconds(3.8f);
+        EXPECT_GT(r.pos(std::string("/Medicine/") + st.next).x, 10) << "still waiting";
+        r.sim.seconds(0.8f);
+        EXPECT_TRUE(near(r.pos(std::string("/Medicine/") + st.next), st.nextAt));
+    }
+    EXPECT_GE(r.slider().value(), 0.98f) << "hidden at the value the machine left";
+
+    // The water: 4 s later the curtain closes, 7 s after that the last picture shows and the
+    // curtain opens.
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Medicine/water", kMouth, [&] { return !r.colliderOn("/Medicine/water"); }));
+    EXPECT_TRUE(r.playing("WaterSound"));
+    EXPECT_TRUE(r.locked("/Medicine/water"));
+    r.letGo();
+    r.sim.seconds(3.8f);
+    EXPECT_FALSE(r.active("/Medicine/Curtain"));
+    r.sim.seconds(0.8f);
+    EXPECT_TRUE(r.active("/Medicine/Curtain"));
+    EXPECT_TRUE(near(r.pos("/Medicine/Curtain"), {0.78f, -0.13f, 0}));
+    r.sim.seconds(6.3f);
+    EXPECT_FALSE(r.active("/Medicine/Bbaby"));
+    r.sim.seconds(0.8f);
+    EXPECT_TRUE(r.active("/Medicine/Bbaby"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Medicine/Curtain"), {20, -0.13f, 0}));
+    EXPECT_FALSE(r.active("/Group2")) << "no group switch in the chain";
+    r.noExceptions();
+}
+
 // ---- edge cases -----------------------------------------------------------------------------------
 
 // The real scene file as JSON, for variants of it.
