@@ -1329,6 +1329,9 @@ TEST(CheckUp, TheSceneFailsToLoadWhenAPerCharacterListDoesNotFit) {
         {"DarkColliderParent",
          [](engine::Json& s) { jsonObject(s, "/Characters/Character1/DarkCircles")["children"].erase(1); }},
         {"footPoses", [](engine::Json& s) { managerJson(s)["footPoses"].erase(0); }},
+        {"Brush", [](engine::Json& s) { jsonObject(s, "/Group4/Brush")["children"].erase(2); }},
+        {"Babypic", [](engine::Json& s) { jsonObject(s, "/Medicine/Babypic").erase("children"); }},
+        {"Binnn", [](engine::Json& s) { jsonObject(s, "/dustbin")["children"].erase(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -1581,6 +1584,133 @@ TEST(CheckUp, IndexesThatNameNothingAreSkippedWithALogLine) {
             r.noExceptions();
         }
     }
+}
+
+// The ear tool over one wax spot, or over both at once: every spot under it adds its own 0.002
+// per physics step, so two spots fill the slider in half the steps; each spot fades only while
+// it is under the tool.
+TEST(CheckUp, TwoWaxSpotsUnderTheEarToolFillTheSliderTwiceAsFast) {
+    setUp();
+    struct Case {
+        const char* what;
+        Vector3 at;  // where the tool is held
+        int steps;
+        bool secondFades;
+    };
+    const Case cases[] = {
+        {"one spot", {-0.3f, 0.3f, 0}, callsToReach(0.002f, 0.98f), false},
+        {"both spots", {0.5f, 0.05f, 0}, (callsToReach(0.002f, 0.98f) + 1) / 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Road r;
+        r.sim.frame();
+        r.manager().showGroup5();
+        r.sim.seconds(1.1f);
+        const int steps = r.rub("/Group5/earTool", c.at, [&] { return !r.colliderOn("/Group5/earTool"); });
+        EXPECT_NEAR(steps, c.steps, 3);
+        EXPECT_FALSE(r.sliderShown());
+        EXPECT_EQ(r.slider().value(), 0);
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax1").color.a < 0.9f, c.secondFades);
+        EXPECT_TRUE(r.colliderOn("/Group5/spray2"));
+        r.letGo();
+        r.noExceptions();
+    }
+}
+
+// A dark circle is done when its alpha is 0.1 or less; the slider is cleared then, so a circle
+// rubbed half-way before is back at nearly full alpha on its next contact. The second circle
+// done shows the level-up panel.
+TEST(CheckUp, TheSecondDarkCircleShowsTheLevelUpPanel) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.manager().ShowGroup6();
+    r.sim.seconds(1.1f);
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group6/drops", "/Characters/Character0/DarkCircles/DarkCircle",
+                                       [&] { return !r.colliderOn("/Group6/drops"); }));
+    r.letGo();
+    r.sim.seconds(5.7f);
+    GameObject& parent = r.obj("/Characters/Character0/DarkCircles");
+    auto circleAlpha = [&](int k) {
+        return common::childOf(parent, k).require<engine::SpriteRenderer>().color.a;
+    };
+    r.rub("/Group6/darcircleTool", r.darkCircle(0), [] { return false; }, 200);
+    r.letGo();
+    EXPECT_NEAR(circleAlpha(0), 0.6f, 0.01f);
+    r.sim.seconds(0.3f);
+    r.rub("/Group6/darcircleTool", r.darkCircle(1),
+          [&] { return !common::childOf(parent, 1).require<engine::BoxCollider2D>().enabled(); });
+    r.letGo();
+    EXPECT_FALSE(r.active("/Canvas/levelup")) << "one circle done";
+    EXPECT_EQ(r.slider().value(), 0);
+    r.sim.seconds(0.3f);
+    r.rub("/Group6/darcircleTool", r.darkCircle(0), [&] { return circleAlpha(0) > 0.9f; }, 5);
+    EXPECT_NEAR(circleAlpha(0), 0.998f, 1e-3f) << "back to nearly full at the next contact";
+    r.rub("/Group6/darcircleTool", r.darkCircle(0),
+          [&] { return !common::childOf(parent, 0).require<engine::BoxCollider2D>().enabled(); });
+    EXPECT_TRUE(r.active("/Canvas/levelup"));
+    EXPECT_TRUE(r.locked("/Group6/darcircleTool"));
+    r.letGo();
+    r.noExceptions();
+}
+
+// The teeth plucker pressed while group 4 still slides in picks an item from the close-up (which
+// slides too) and drops it into the bin; a brace pressed while the brace tool is back in its
+// tray for its 0.3 s does not move it.
+TEST(CheckUp, TheTeethToolsWorkWhenPressedDuringTheirSlides) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.manager().ShowGroup4();
+    r.sim.seconds(0.2f);
+    ASSERT_GT(r.pos("/Group4").x, 1) << "still sliding in";
+    r.sim.press("/Group4/plucker");
+    r.sim.frame();
+    r.sim.moveTo("/TeethZoom/TeethItems/Food0");
+    for (int f = 0; f < 30 && r.active("/TeethZoom/TeethItems/Food0"); ++f) {
+        r.sim.moveTo("/TeethZoom/TeethItems/Food0");
+        r.sim.frame();
+    }
+    EXPECT_FALSE(r.active("/TeethZoom/TeethItems/Food0"));
+    EXPECT_EQ(r.obj("/Group4/plucker").tag, "done");
+    r.sim.moveTo("/dustbin");
+    for (int f = 0; f < 30 && r.manager().counter == 0; ++f) {
+        r.sim.moveTo("/dustbin");
+        r.sim.frame();
+    }
+    EXPECT_EQ(r.manager().counter, 1);
+    r.letGo();
+    for (int k = 1; k < 4; ++k) {
+        r.sim.press("/Group4/plucker");
+        r.sim.frame();
+        r.sim.moveTo("/TeethZoom/TeethItems/Food" + std::to_string(k));
+        r.sim.frames(3);
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+        r.letGo();
+        r.sim.seconds(0.3f);  // the press of the next item comes during the glide back
+    }
+    EXPECT_TRUE(r.colliderOn("/Group4/Toothpast"));
+    r.sim.seconds(1.6f);
+    r.brushing();
+    const std::string brace = "/Group4/BracePanel/TissuBox4";
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto(brace, "/Group4/Braces/Brace0", [&] { return !r.colliderOn("/Group4/Braces/Brace0"); }));
+    r.letGo();
+    r.sim.frames(3);
+    EXPECT_TRUE(r.locked(brace));
+    r.sim.press(brace);  // while it is back in its tray, locked
+    r.sim.frame();
+    r.sim.moveTo("/Group4/Braces/Brace1");
+    r.sim.frames(5);
+    EXPECT_TRUE(r.colliderOn("/Group4/Braces/Brace1")) << "a locked tool does not follow";
+    r.letGo();
+    r.sim.seconds(0.4f);
+    EXPECT_TRUE(near(r.obj(brace).transform().localPosition(), {0, 0.32f, 0}));
+    r.brace(1);
+    EXPECT_EQ(r.manager().counter, 2);
+    r.noExceptions();
 }
 
 }  // namespace
