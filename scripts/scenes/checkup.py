@@ -191,9 +191,9 @@ def foot_pop():
     shower and the towel, the dust layer; its tools stand beside the foot."""
     cols = [-1.65, -0.55, 0.55, 1.65]
     grid = [(cols[k % 4], [0.9, -0.1, -1.1][k // 4]) for k in range(11)]
-    germs = [obj(f"Germ{k}", (x, y), [sr("checkupBee", 27), box(0.5, 0.5)], tag="bee")
+    germs = [obj(f"Germ{k}", (x, y), [sr("checkupGerm", 27), box(0.5, 0.5)], tag="bee")
              for k, (x, y) in enumerate([(-1.4, 1.2), (1.3, 1.0), (-0.4, 0.1), (0.9, -0.9), (-1.5, -1.0)])]
-    return obj("footpop", (0, 12), [sr("checkupPanel", 25)], active=False, children=[
+    return obj("footpop", (0, 12), [sr("checkupFoot", 25)], active=False, children=[
         obj("Germs", children=germs),
         obj("Dust", (0, 0), [sr("checkupDust", 26)]),
         obj("Soaps", children=[obj(f"Foam{k}", grid[k], [sr("checkupFoam", 27, enabled=False), box(0.3, 0.3)],
@@ -233,7 +233,7 @@ def group1():
              extra=[{"type": "ShakePosition", "enabled": False}],
              children=[obj("Drip", (0, 0.7), [sr("checkupCream", 13)], active=False)]),
         # The tissue waits in its box, hidden, and goes back into it 0.3 s after each release.
-        obj("TissueBox", (4.6, -2.5), [sr("checkupBandageTray", 11)], children=[
+        obj("TissueBox", (4.6, -2.5), [sr("checkupTissueBox", 11)], children=[
             obj("TissuBox", (0, 0), [sr("checkupTissue", TOOL_ORDER, enabled=False), box(1, 1, enabled=False), body(),
                                      drag(), pulse([1.1, 1.1, 1], 0.5, enabled=False)])]),
         obj("PlasterTray", (6.2, -2.2), [sr("checkupBandageTray", 11)], children=[
@@ -384,20 +384,20 @@ def medicine_chain():
         obj("BodyCollider", (0, -1.6), [box(2.2, 2.2)], [
             obj("Belly", (0, 0), [sr("checkupSpotRing", 6), pulse([1.15, 1.15, 1], 0.4, enabled=False)],
                 scale=[2.5, 2.5, 1])]),
-        obj("Babypic", (0, -1.5), [sr("checkupBodyDrops", 7, color=[1, 1, 1, 0])], [
+        obj("Babypic", (0, -1.5), [sr("checkupBabyPic", 7, color=[1, 1, 1, 0])], [
             obj("Heart", (0, 0.1), [sr("checkupHeartNote", 8, color=[1, 1, 1, 0])])]),
-        tool("Gel", (2.2, -2.5), "checkupCreamTool", (0.6, 1.2), collider=False, extra=[
+        tool("Gel", (2.2, -2.5), "checkupGelTube", (0.6, 1.2), collider=False, extra=[
             legacy("GelSqueeze", 0.6, [track("scale", [(0, [1, 1, 1]), (0.3, [1.1, 0.8, 1]), (0.6, [1, 1, 1])])])]),
-        tool("BabyMachine", (4.2, -2.2), "checkupXray", (1.4, 1.2), collider=False),
-        obj("BabyScreen", (5.6, 1.2), [sr("checkupPanel", 9)], scale=[0.35, 0.35, 1]),
-        tool("medicine", (12, -3.53), "checkupSyrup", (0.8, 1.6), collider=False, extra=[
+        tool("BabyMachine", (4.2, -2.2), "checkupScanner", (1.4, 1.2), collider=False),
+        obj("BabyScreen", (5.6, 1.2), [sr("checkupScreen", 9)]),
+        tool("medicine", (12, -3.53), "checkupMedicine", (0.8, 1.6), collider=False, extra=[
             legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 60]), (1.0, [0, 0, 60])])])]),
-        tool("medicine2", (12, -2.16), "checkupSyrup", (0.8, 1.6), collider=False, extra=[
+        tool("medicine2", (12, -2.16), "checkupMedicine2", (0.8, 1.6), collider=False, extra=[
             legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 60]), (1.0, [0, 0, 60])])])]),
         tool("water", (12, -2), "checkupWaterGlass", (0.7, 1.1), collider=False, extra=[
             legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 50]), (1.0, [0, 0, 50])])])]),
-        obj("Curtain", (20, -0.13), [sr("checkupPanel", 40)], active=False),
-        obj("Bbaby", (0, -1.5), [sr("checkupBodyDrops", 8)], active=False),
+        obj("Curtain", (20, -0.13), [sr("checkupCurtain", 40)], active=False),
+        obj("Bbaby", (0, -1.5), [sr("checkupBabyPic", 8)], active=False),
     ], active=False)
 
 
