@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,8 +37,35 @@ TEST(Options, ParsesTheCommandLineAndRejectsMistakes) {
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(*o.seed, 3u);
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"}})
-        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument);
+             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"},
+             {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "0x10"}, {"--seconds", "1e999"},
+             {"--seconds", " 2"}, {"--seconds", "2s"}})
+        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument) << bad.back();
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", ".5e1"}).seconds, 5.0);
+}
+
+// A folder given by a slip of the hand, as the script or as the preferences store, stops the
+// start with a message, and the folder is left as it was.
+TEST(App, AFolderGivenAsTheScriptOrTheStoreIsAnError) {
+    std::string folder = ::testing::TempDir() + "app_prefs_folder";
+    std::filesystem::create_directories(folder + "/keep");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    for (const Case& c : {Case{"--script app/testdata", "is a directory"},
+                          Case{"--prefs " + folder, "the preferences path " + folder + " is a folder"}}) {
+        AppRun r = runApp("--headless --scenes app/testdata --scene Fixture --frames 1 " + c.args);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Scene loaded"), std::string::npos) << "nothing runs";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/keep"));
+    std::size_t beside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+        if (e.path().filename().string().rfind("app_prefs_folder", 0) == 0) ++beside;
+    EXPECT_EQ(beside, 1u) << "not moved aside";
 }
 
 TEST(App, HeadlessRunOfAFixtureSceneLogsItsLoad) {
@@ -134,7 +162,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     // The GL driver behind SDL is unloaded at exit with allocations the leak checker cannot name;
     // the program's own memory is checked by the in-process tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(MINIGAMES_EXE) +
+    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24 -noreset' " + std::string(MINIGAMES_EXE) +
                       " --scene MainPage --seconds 3.5 --seed 1 --prefs " + dir + "xvfb_prefs.json --script " +
                       script + " --screenshot " + png + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -150,7 +178,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     std::ifstream in(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto image = engine::decodeImage(bytes, {});
-    ASSERT_TRUE(image) << "no readable screenshot";
+    ASSERT_TRUE(image) << "no readable screenshot\n" << out;
     EXPECT_EQ(image->width, 1280);
     // The menu is drawn from its drawings: none is a placeholder, and their outline colour shows.
     EXPECT_EQ(out.find("drawn as a placeholder"), std::string::npos) << out;

@@ -15,20 +15,34 @@
 
 namespace bench {
 
+// "C" and 12 give "C12". Appending (rather than "C" + std::to_string(i)) keeps GCC 12's -O3
+// from a false -Wrestrict on the string insert.
+inline std::string numbered(const char* prefix, int i) {
+    std::string s(prefix);
+    s += std::to_string(i);
+    return s;
+}
+
 // Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
-// name ("BM_Frame").
+// name ("BM_Frame"): the mean when repeated, or the fastest repetition for a benchmark that
+// computes a "min" statistic; also the program's own CPU time per iteration (without the time
+// other processes such as a display server spend on its behalf).
 class Times {
 public:
     bool has(const std::string& name) const { return times_.count(name) > 0; }
     double operator[](const std::string& name) const { return has(name) ? times_.at(name) : 0.0; }
+    double cpu(const std::string& name) const { return has(name) ? cpu_.at(name) : 0.0; }
     // ours / bare, or 0 when either is missing.
     double ratio(const std::string& ours, const std::string& bare) const {
         return has(ours) && has(bare) && (*this)[bare] > 0 ? (*this)[ours] / (*this)[bare] : 0.0;
     }
-    void set(const std::string& name, double t) { times_[name] = t; }
+    void set(const std::string& name, double t, double cpu = 0) {
+        times_[name] = t;
+        cpu_[name] = cpu;
+    }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> times_, cpu_;
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -36,9 +50,18 @@ public:
     explicit SummaryReporter(std::function<void(const Times&)> summary) : summary_(std::move(summary)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
-                times_.set(r.run_name.function_name, r.GetAdjustedRealTime());
+        // A "min" statistic, where a benchmark asks for one, wins over the mean: on a shared machine
+        // the fastest of the repetitions is the one least disturbed by other work.
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.aggregate_name == "min") {
+                times_.set(name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+                fromMin_[name] = true;
+            } else if ((r.aggregate_name.empty() || r.aggregate_name == "mean") && !fromMin_[name]) {
+                times_.set(name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+            }
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -48,6 +71,7 @@ public:
 private:
     std::function<void(const Times&)> summary_;
     Times times_;
+    std::map<std::string, bool> fromMin_;
 };
 
 // Runs one 1/60 s frame of the world per iteration, records the 95th percentile of the frame times
@@ -63,6 +87,27 @@ inline double timeFrames(benchmark::State& state, engine::World& world) {
     double p95 = samples.empty() ? 0.0 : samples[samples.size() * 95 / 100];
     state.counters["p95_us"] = p95;
     return p95;
+}
+
+// The bare baseline of a tween: a struct with two ends, a clock and a ping-pong leg.
+struct PlainTween {
+    engine::Vector3 from, to;
+    float elapsed, time;
+    bool forward;
+};
+
+// One frame of plain interpolations, written to `out` (as long as `tweens`).
+inline void stepPlainTweens(std::vector<PlainTween>& tweens, std::vector<engine::Vector3>& out, float dt) {
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        PlainTween& p = tweens[i];
+        p.elapsed += dt;
+        if (p.elapsed >= p.time) {
+            p.elapsed -= p.time;
+            p.forward = !p.forward;
+        }
+        float t = p.elapsed / p.time;
+        out[i] = engine::Vector3::LerpUnclamped(p.from, p.to, p.forward ? t : 1.0f - t);
+    }
 }
 
 inline int run(int argc, char** argv, std::function<void(const Times&)> summary) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/testing/sim.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         registerPhysics();
+        registerTween();
         Registry::global().add<ContactRecorder>("ContactRecorder");
     }
     void SetUp() override { events().clear(); }
@@ -275,6 +277,48 @@ TEST_F(PhysicsTest, ShapesFollowRotationScaleOffsetAndSize) {
     EXPECT_FALSE(circle.overlapPoint({11.6f, 0}));
 }
 
+// A step keeps the shape of a collider that did not change: every change it depends on (a parent's
+// move or scale, its size or offset, a new parent) must still bring contacts in and out.
+TEST_F(PhysicsTest, ContactsFollowEveryChangeOfAStillCollidersShape) {
+    Sim sim(Json::parse(R"({ "name": "Kept", "objects": [
+        { "name": "Target", "components": [
+            { "type": "BoxCollider2D", "size": [2, 2] }, { "type": "Rigidbody2D", "bodyType": "kinematic" },
+            { "type": "ContactRecorder" } ] },
+        { "name": "Holder", "position": [10, 0, 0], "children": [
+            { "name": "Box", "components": [
+                { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true }, { "type": "ContactRecorder" } ] } ] },
+        { "name": "Near", "position": [0.5, 0, 0] } ] })"));
+    Transform& holder = sim.obj("Holder").transform();
+    auto& box = sim.get<BoxCollider2D>("Box");
+    const std::string enter = "Target:TriggerEnter Box, Box:TriggerEnter Target";
+    const std::string stay = "Target:TriggerStay Box, Box:TriggerStay Target";
+    const std::string exit = "Target:TriggerExit Box, Box:TriggerExit Target";
+    struct Row {
+        const char* what;
+        std::function<void()> action;
+        std::string expected;
+    };
+    std::vector<Row> rows = {
+        {"apart", [] {}, ""},
+        {"the parent moves in", [&] { holder.setPosition({1.2f, 0, 0}); }, enter},
+        {"nothing changes", [] {}, stay},
+        {"the parent moves out", [&] { holder.setPosition({10, 0, 0}); }, exit},
+        {"the size grows over the target", [&] { box.size = {30, 1}; }, enter},
+        {"the size shrinks back", [&] { box.size = {1, 1}; }, exit},
+        {"the offset reaches the target", [&] { box.offset = {-9.5f, 0}; }, enter},
+        {"the offset goes back", [&] { box.offset = {0, 0}; }, exit},
+        {"the parent's scale reaches the target", [&] { holder.setLocalScale({25, 1, 1}); }, enter},
+        {"the parent's scale goes back", [&] { holder.setLocalScale({1, 1, 1}); }, exit},
+        {"a new parent beside the target", [&] { box.transform().setParent(&sim.obj("Near").transform(), false); },
+         enter},
+        {"the new parent moves away", [&] { sim.obj("Near").transform().setPosition({-20, 0, 0}); }, exit},
+    };
+    for (const Row& r : rows) {
+        r.action();
+        EXPECT_EQ(step(sim), r.expected) << r.what;
+    }
+}
+
 TEST_F(PhysicsTest, ScaleZeroEndsTheContact) {
     Sim sim(moverAndTarget());
     GameObject& mover = sim.obj("Mover");
@@ -437,6 +481,66 @@ TEST_F(PhysicsTest, BodiesFollowGameCodeAndCanBeRemoved) {
     Vector3 s = slider.position();
     sim.fixedSteps(3);
     EXPECT_EQ(slider.position(), s);
+}
+
+// A dynamic body over a static trigger; `collider` is the body's collider.
+Json bodyOverTarget(const std::string& collider, Vector3 scale = {1, 1, 1}) {
+    Json j = Json::parse(R"({ "name": "Degenerate", "objects": [
+        { "name": "Target", "components": [
+            { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true }, { "type": "ContactRecorder" } ] },
+        { "name": "Body", "components": [
+            { "type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0 }, { "type": "ContactRecorder" } ] } ] })");
+    j["objects"][1]["components"].push_back(Json::parse(collider));
+    j["objects"][1]["scale"] = Json::array({scale.x, scale.y, scale.z});
+    return j;
+}
+
+// Shapes Box2D cannot take are skipped while they are so: a body growing in from scale 0 under
+// every ease touches nothing until it has an area, then gets its contact.
+TEST_F(PhysicsTest, ADynamicBodyScalingInFromZeroIsSkippedUntilItHasAnArea) {
+    for (const auto& [ease, name] : EnumNames<Ease>::values) {
+        SCOPED_TRACE(name);
+        events().clear();
+        Sim sim(bodyOverTarget(R"({ "type": "BoxCollider2D", "size": [1, 1] })", {0, 0, 0}));
+        sim.fixedSteps(2);
+        EXPECT_EQ(joined(events()), "") << "no area, no contact";
+        Tween::scaleTo(sim.obj("Body"), {.scale = {1, 1, 1}, .time = 0.5f, .ease = ease});
+        sim.seconds(0.7f);
+        EXPECT_EQ(sim.obj("Body").transform().localScale(), Vector3(1, 1, 1));
+        EXPECT_NE(joined(events()).find("Body:TriggerEnter Target"), std::string::npos) << joined(events());
+        EXPECT_FALSE(sim.log().contains("Exception in"));
+    }
+}
+
+// Sizes, radii and offsets beyond Box2D's limits give no contact and no abort; the same body
+// with a sound shape gets one.
+TEST_F(PhysicsTest, ShapesBeyondBox2DLimitsAreSkipped) {
+    struct Case {
+        const char* collider;
+        bool contact;
+    };
+    const Case cases[] = {
+        {R"({ "type": "BoxCollider2D", "size": [1e-4, 1e-4] })", false},
+        {R"({ "type": "BoxCollider2D", "size": [3e38, 3e38] })", false},
+        {R"({ "type": "BoxCollider2D", "size": [1, 1], "offset": [3e38, 0] })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 0.5, "offset": [3e38, 3e38] })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 1e-9 })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 3e38 })", false},
+        {R"({ "type": "BoxCollider2D", "size": [0.01, 0.01] })", true},
+        {R"({ "type": "CircleCollider2D", "radius": 0.5 })", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collider);
+        events().clear();
+        Sim sim(bodyOverTarget(c.collider));
+        auto& rb = sim.get<Rigidbody2D>("Body");
+        rb.addTorque(1.0f);
+        sim.fixedSteps(3);
+        EXPECT_EQ(joined(events()).find("Body:TriggerEnter Target") != std::string::npos, c.contact)
+            << joined(events());
+        EXPECT_TRUE(std::isfinite(rb.angularVelocity()));
+        EXPECT_TRUE(std::isfinite(sim.obj("Body").transform().position().x));
+    }
 }
 
 TEST_F(PhysicsTest, SceneFieldsAreChecked) {
