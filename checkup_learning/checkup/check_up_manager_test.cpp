@@ -805,12 +805,17 @@ TEST(CheckUp, TheFirstToolGroupRunsFromTheMagnifierToTheSecondGroup) {
     EXPECT_FALSE(r.sim.get<shell::ShakePosition>("/Group1/magnifier ").enabled());
     EXPECT_TRUE(r.active("/Group1/BeesPopUp"));
     r.letGo();
-    r.sim.seconds(0.6f);
-    EXPECT_TRUE(near(r.pos("/Group1/magnifier "), {-4.9f, -2.56f, 0}));
-    EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {0, 0, 0}));
+    r.sim.seconds(0.2f);
+    ASSERT_GT(r.pos("/Group1/BeesPopUp").y, 1) << "the bees still come down";
 
-    // Five bees tapped away; a bee tapped again while it shrinks is not counted twice.
+    // Five bees tapped away, the first while they come down; a bee tapped again while it
+    // shrinks is not counted twice.
     for (int k = 0; k < 5; ++k) {
+        if (k == 1) {
+            r.sim.seconds(0.3f);
+            EXPECT_TRUE(near(r.pos("/Group1/magnifier "), {-4.9f, -2.56f, 0}));
+            EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {0, 0, 0}));
+        }
         SCOPED_TRACE(k);
         const std::string bee = "/Group1/BeesPopUp/Bees/Bee" + std::to_string(k);
         r.sim.click(bee);
