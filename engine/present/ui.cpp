@@ -252,10 +252,6 @@ bool RectTransform::containsScreenPoint(Vector2 screenPoint) const {
     float area = std::fabs((c[1].x - c[0].x) * (c[3].y - c[0].y) - (c[1].y - c[0].y) * (c[3].x - c[0].x));
     if (!(area >= kMinScreenArea)) return false;
     const Transform& t = transform();
-    // A rect scaled to nothing on x or y (here or above) covers no point; the inverse transform
-    // would otherwise map every point onto its pivot.
-    for (const Transform* p = &t; p; p = p->parent())
-        if (p->localScale().x == 0 || p->localScale().y == 0) return false;
     Vector3 world{screenPoint.x, screenPoint.y, 0};
     if (!screenSpace(gameObject(), cam)) world = cam->screenToWorldPoint(world);
     world.z = t.position().z;
