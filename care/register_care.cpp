@@ -1,6 +1,7 @@
 #include "care/register_care.h"
 
 #include "care/diaper/diaper_manager.h"
+#include "care/spa/spa_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
 
@@ -13,6 +14,7 @@ void registerCare() {
     done = true;
     common::registerCommon();
     registerDiaper(engine::Registry::global());
+    registerSpa(engine::Registry::global());
 }
 
 }  // namespace care
