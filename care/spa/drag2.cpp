@@ -98,7 +98,9 @@ struct Drag2Rows {
          [](Drag2& d, GameObject* other) { return named(d, "Ball") && otherNamed(other, "DummyCollider"); },
          [](Drag2&, GameObject*) { spa().BallCollider(); }},
         {DragEvent::TriggerEnter,
-         [](Drag2& d, GameObject* other) { return named(d, "ship") && otherNamed(other, "DummyCollider"); },
+         [](Drag2& d, GameObject* other) {
+             return named(d, "ship") && otherNamed(other, "DummyCollider") && d.held_;
+         },
          [](Drag2& d, GameObject*) { spa().ShipCollider(own(d)); }},
         {DragEvent::TriggerEnter,
          [](Drag2& d, GameObject* other) { return named(d, "Glass") && otherNamed(other, "DummyCollider"); },
@@ -177,6 +179,7 @@ struct Drag2Rows {
 };
 
 void Drag2::onMouseDown() {
+    held_ = true;
     common::playDragSound();
     isDone = false;
     startPos = transform().position();
@@ -193,6 +196,7 @@ void Drag2::onMouseDrag() {
 }
 
 void Drag2::onMouseUp() {
+    held_ = false;
     Drag2Rows::dispatch(*this, DragEvent::Release, nullptr);
 }
 

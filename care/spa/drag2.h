@@ -12,7 +12,9 @@
 // still glides back).
 //
 // Fixed objects (the tap) carry isStop in the scene: they never follow the finger, and their press
-// rows still run. The scene owns every object; the script holds none of them.
+// rows still run. The ship counts as dropped on the character only while it is held: when its lock
+// ends it is switched on again where it was dropped, and that fresh contact must not lock it anew.
+// The scene owns every object; the script holds none of them.
 #pragma once
 
 #include "common/drag_pattern.h"
@@ -50,6 +52,8 @@ private:
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;
     bool collide = false;
+    // From the press to its release.
+    bool held_ = false;
 };
 
 void registerDrag2(engine::Registry& registry);

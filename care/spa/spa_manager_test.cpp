@@ -2,139 +2,23 @@
 // bubbles, the washing tools and the dryer to the home button, and the edge cases of its steps.
 #include "care/spa/spa_manager.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
-#include "care/spa/drag2.h"
+#include "care/spa/spa_test_road.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
-#include "engine/physics/physics.h"
-#include "engine/present/animation.h"
 #include "engine/services/preferences.h"
-#include "engine/testing/sim.h"
 #include "shell/small_behaviours.h"
-#include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
 
 namespace {
 
-using care::Drag2;
-using care::SpaManager;
-using engine::GameObject;
-using engine::Vector3;
-using engine::testing::Sim;
-
-void setUp() {
-    engine::registerEngine();
-    app::registerGames();
-}
-
-bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
-    return Vector3::Distance(a, b) <= eps;
-}
-
-constexpr const char* kBody = "/DummyCollider";
-constexpr const char* kHead = "/headCollider";
-constexpr const char* kTub = "/ToolCollider";
-constexpr const char* kBottle = "/BottleHolder/BubbleBottle";
-constexpr const char* kShampoo = "/ShampooHolder/shampo";
-constexpr const char* kSoap = "/SoapHolder/soap";
-constexpr const char* kShower = "/ShowerHolder/shower";
-constexpr const char* kDryer = "/DryerHolder/Dryer";
-constexpr const char* kTowel = "/TowelHolder/towel";
-
-// The road through the scene, step by step; each step checks what it needs to go on.
-struct Road {
-    Sim sim;
-    explicit Road(const std::string& scene = "SpaLevel", uint32_t seed = 7) : sim(scene, seed) {}
-
-    SpaManager& manager() { return sim.get<SpaManager>("/Manager"); }
-    GameObject& obj(const std::string& p) { return sim.obj(p); }
-    Drag2& drag(const std::string& p) { return sim.get<Drag2>(p); }
-    bool colliderOn(const std::string& p) { return sim.get<engine::BoxCollider2D>(p).enabled(); }
-    bool playing(const std::string& source) {
-        return sim.get<engine::AudioSource>("/Sounds/" + source).isPlaying();
-    }
-    bool spriteOn(const std::string& p) { return sim.get<engine::SpriteRenderer>(p).enabled(); }
-    // The shown character's path.
-    std::string character() { return manager().CurrentCharacter->path(); }
-    std::string hair() { return character() + "/Head/Hair"; }
-    engine::Animator& animator() { return sim.get<engine::Animator>(character()); }
-    Vector3 pos(const std::string& p) { return obj(p).transform().position(); }
-
-    // Copies of a template: roots named like it.
-    int copies(const std::string& name) {
-        int n = 0;
-        for (GameObject* g : sim.world().objects())
-            if (g->name == name + "(Clone)" && !g->transform().parent() && !g->destroyed()) ++n;
-        return n;
-    }
-
-    void press(const std::string& p) {
-        sim.press(p);
-        sim.frame();
-    }
-    void moveTo(const std::string& p, float settle = 0.1f) {
-        sim.moveTo(p);
-        sim.seconds(settle);
-    }
-    void release() {
-        sim.release();
-        sim.frame();
-    }
-
-    void openTap() {
-        press("/Null");
-        release();
-    }
-    void fill() {
-        openTap();
-        sim.seconds(5.05f);
-    }
-    // Presses the toy, drags it onto the body and lets go there.
-    void dropOnBody(const std::string& toy) {
-        press(toy);
-        moveTo(kBody);
-        release();
-    }
-    // Drags the tool across every overlay of `tag` on the shown character, then lets go.
-    void sweep(const std::string& tool, const std::string& tag) {
-        press(tool);
-        for (int k = 1; k <= overlays(tag); ++k) moveTo(character() + "/" + tag + std::to_string(k));
-        release();
-    }
-    int overlays(const std::string& tag) { return tag == "waterDrop" ? 4 : 3; }
-    std::vector<bool> overlayStates(const std::string& tag) {
-        std::vector<bool> out;
-        for (int k = 1; k <= overlays(tag); ++k) out.push_back(spriteOn(character() + "/" + tag + std::to_string(k)));
-        return out;
-    }
-    // How many of the hair's children besides the blown hair (child 0) are shown, and how many
-    // there are.
-    std::pair<int, int> combedChildren() {
-        engine::Transform& hair = obj(this->hair()).transform();
-        int shown = 0;
-        for (int i = 1; i < hair.childCount(); ++i) shown += hair.getChild(i).gameObject().activeSelf() ? 1 : 0;
-        return {shown, hair.childCount() - 1};
-    }
-    bool hairBlown() {
-        return !spriteOn(hair()) && obj(hair() + "/Blown").activeSelf() && combedChildren().first == 0;
-    }
-    bool hairCombed() {
-        auto [shown, all] = combedChildren();
-        return spriteOn(hair()) && !obj(hair() + "/Blown").activeSelf() && shown == all && all > 0;
-    }
-    bool airPlaying() { return sim.get<engine::ParticleSystem>(std::string(kDryer) + "/Air").isPlaying(); }
-
-    void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
-    }
-};
+using namespace spa_test;
 
 // ---- the whole road -----------------------------------------------------------------------------
 
@@ -291,6 +175,339 @@ TEST(SpaLevel, PlaysFromTheMenuTileThroughEveryToyAndToolToTheHomeButton) {
     EXPECT_EQ(engine::Prefs::getInt("home"), 1);
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_FALSE(SpaManager::Instance) << "the instance goes with its scene";
+    r.noExceptions();
+}
+
+// ---- edge cases -----------------------------------------------------------------------------------
+
+uint32_t plays(Road& r, const std::string& source) {
+    return r.sim.get<engine::AudioSource>("/Sounds/" + source).playCount();
+}
+
+TEST(SpaLevel, TheTapFillsTheTubOnceAndIgnoresLaterPresses) {
+    setUp();
+    Road r;
+    r.openTap();
+    auto& water = r.obj("/Tub/WaterBody").transform();
+    r.sim.seconds(2.0f);
+    const float midway = water.localPosition().y;
+    // Pressed again while the water rises and after the tub is full: its collider is off.
+    for (float wait : {0.0f, 4.0f}) {
+        SCOPED_TRACE(wait);
+        r.sim.seconds(wait);
+        const uint32_t before = plays(r, "WaterSound");
+        r.press("/Null");
+        r.release();
+        EXPECT_EQ(plays(r, "WaterSound"), before);
+    }
+    EXPECT_GT(midway, -1.2f);
+    EXPECT_TRUE(near(water.localPosition(), {0, -0.19f, 0})) << "the first fill ran to its end";
+    EXPECT_FALSE(r.obj("/Null/Water").activeSelf());
+    EXPECT_FALSE(r.sim.get<shell::Rotate>("/Null/Handle").enabled());
+    EXPECT_EQ(plays(r, "CompletionSound"), 1u) << "one filling, one completion";
+    r.sim.seconds(8.0f);
+    EXPECT_EQ(plays(r, "CompletionSound"), 1u);
+    EXPECT_TRUE(near(water.localScale(), {0.687f, 0.678f, 0.678f}));
+    EXPECT_TRUE(near(r.obj("/Tub/WaterBody/WaveFront").transform().localScale(), {1.1f, 0.81f, 1.1f}));
+    r.noExceptions();
+}
+
+TEST(SpaLevel, TheBottleMakesAtMostOneBubbleEveryTenthOfASecondAndOnlyOverTheFilledTub) {
+    setUp();
+    Road r;
+    // Before the tub is full the tub's collider is not there: the bottle does nothing.
+    r.press(kBottle);
+    r.moveTo(kTub, 1.0f);
+    EXPECT_EQ(r.copies("Bubble"), 0);
+    EXPECT_FALSE(r.playing("BubbleGen"));
+    r.release();
+    r.fill();
+
+    r.press(kBottle);
+    r.sim.moveTo(kTub);
+    std::vector<int> madeAt;  // physics steps
+    GameObject* last = nullptr;
+    for (int step = 0; step < 150; ++step) {
+        r.sim.fixedSteps(1);
+        GameObject* t = r.manager().temp.get();
+        if (t && t != last) {
+            madeAt.push_back(step);
+            last = t;
+            const engine::Color c = r.sim.get<engine::SpriteRenderer>(t->path()).color;
+            const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+            EXPECT_GE(hi, 0.5f - 1e-4f);
+            EXPECT_LE(hi, 1 + 1e-4f);
+            EXPECT_NEAR(lo, 0, 1e-4f) << "full saturation";
+            EXPECT_EQ(c.a, 1);
+            EXPECT_TRUE(near(t->transform().position(), r.pos(kBottle), 0.1f)) << "made at the bottle";
+        }
+    }
+    ASSERT_GE(madeAt.size(), 2u);
+    for (std::size_t i = 1; i < madeAt.size(); ++i) {
+        EXPECT_GE(madeAt[i] - madeAt[i - 1], 5) << "at most one per 0.1 s";
+        EXPECT_LE(madeAt[i] - madeAt[i - 1], 7) << "and one soon after the wait";
+    }
+    r.release();
+    r.noExceptions();
+}
+
+TEST(SpaLevel, TheShipIsLockedForTwentySecondsAfterEachDrop) {
+    setUp();
+    Road r;
+    r.fill();
+    r.dropOnBody("/ship");
+    const Vector3 dropped = r.pos("/ship");
+    EXPECT_EQ(plays(r, "ToySound"), 1u);
+    r.sim.seconds(19.8f);
+    EXPECT_FALSE(r.colliderOn("/ship"));
+    EXPECT_TRUE(r.drag("/ship").isStop);
+    // A press where it floats finds no ship to take.
+    r.press("/ship");
+    r.moveTo("/Ball");
+    r.release();
+    EXPECT_TRUE(near(r.pos("/ship"), dropped));
+    r.sim.seconds(0.3f);
+    EXPECT_TRUE(r.colliderOn("/ship"));
+    EXPECT_FALSE(r.drag("/ship").isStop);
+    EXPECT_TRUE(r.playing("HappySound"));
+    r.sim.seconds(1.0f);
+    EXPECT_FALSE(r.drag("/ship").isStop) << "switched on where it floats, it is not dropped anew";
+    EXPECT_EQ(plays(r, "ToySound"), 1u);
+    // Free again: it follows the finger and glides back to where it was pressed.
+    r.press("/ship");
+    r.moveTo("/Ball");
+    EXPECT_FALSE(near(r.pos("/ship"), dropped));
+    r.release();
+    r.sim.seconds(0.5f);
+    EXPECT_TRUE(near(r.pos("/ship"), dropped));
+    r.noExceptions();
+}
+
+// A hand toy on the body and what it does.
+struct HandToyCase {
+    const char* toy;
+    Vector3 putAt;
+    const char* state;
+    const char* prop;
+    bool fishShown;
+};
+const HandToyCase kHandToys[] = {
+    {"/Ball", {5.11f, -2.72f, 0}, "PlaywithBall", "BallProp", false},
+    {"/Glass", {3.46f, -3, 0}, "GlassAnim", "GlassProp", false},
+    {"/BubbleMaker", {-4.76f, -3.33f, 0}, "BubbleMaker", "WandProp", false},
+    {"/FishCatcher", {-4.48f, 1.12f, 0}, "FishCatcher", "NetProp", true},
+};
+
+TEST(SpaLevel, EachHandToyPlaysItsStateOnceWithOneToySoundAndComesBackWithTheNextToy) {
+    setUp();
+    for (const HandToyCase& t : kHandToys) {
+        SCOPED_TRACE(t.toy);
+        Road r;
+        r.fill();
+        r.obj("/FishParent").setActive(!t.fishShown);
+        const uint32_t happy = plays(r, "HappySound");
+        r.dropOnBody(t.toy);
+        EXPECT_EQ(plays(r, "ToySound"), 1u) << "one toy sound per drop, whoever plays it";
+        EXPECT_EQ(plays(r, "HappySound"), happy + 1);
+        EXPECT_FALSE(r.obj(t.toy).activeSelf());
+        EXPECT_TRUE(near(r.pos(t.toy), t.putAt));
+        EXPECT_EQ(r.animator().currentState(), t.state);
+        EXPECT_TRUE(r.obj(r.character() + "/" + t.prop).activeSelf());
+        EXPECT_EQ(r.obj("/FishParent").activeSelf(), t.fishShown);
+        r.sim.seconds(6.6f);  // the longest state, the bubble maker's, lasts 6.5 s
+        EXPECT_EQ(plays(r, "HappySound"), happy + 2) << "and once more after 6 s";
+        EXPECT_FALSE(r.obj(r.character() + "/" + t.prop).activeSelf()) << "the state puts the toy down";
+        // The next hand toy brings this one back at its place, where it can be taken again.
+        const char* next = (&t == &kHandToys[0]) ? "/Glass" : "/Ball";
+        r.dropOnBody(next);
+        EXPECT_TRUE(r.obj(t.toy).activeSelf());
+        EXPECT_TRUE(near(r.pos(t.toy), t.putAt));
+        r.sim.seconds(0.3f);
+        r.dropOnBody(t.toy);
+        EXPECT_EQ(r.animator().currentState(), t.state) << "dropped again, it plays again";
+        EXPECT_EQ(plays(r, "ToySound"), 3u);
+        r.noExceptions();
+    }
+}
+
+TEST(SpaLevel, ABubbleMakerDropMakesTwentyBubblesFromPointFourToSixPointOneSeconds) {
+    setUp();
+    Road r;
+    r.fill();
+    r.obj("/FishParent").setActive(true);
+    r.press("/BubbleMaker");
+    r.sim.moveTo(kBody);
+    std::vector<float> madeAt;
+    float t = 0;
+    GameObject* last = nullptr;
+    bool dropped = false;
+    for (int step = 0; step < 400; ++step) {
+        r.sim.fixedSteps(1);
+        if (!dropped && !r.obj("/BubbleMaker").activeSelf()) {
+            dropped = true;
+            t = 0;
+            EXPECT_FALSE(r.obj("/FishParent").activeSelf());
+        }
+        if (dropped) t += 0.02f;
+        GameObject* made = r.manager().temp.get();
+        if (made && made != last) {
+            madeAt.push_back(t);
+            last = made;
+            EXPECT_TRUE(near(made->transform().position(),
+                             r.obj("/BubbleTool").transform().localPosition() + Vector3{0, 1, 0}, 0.05f));
+        }
+    }
+    r.release();
+    ASSERT_EQ(madeAt.size(), 20u);
+    EXPECT_NEAR(madeAt.front(), 0.4f, 0.03f);
+    EXPECT_NEAR(madeAt.back(), 6.1f, 0.05f);
+    r.noExceptions();
+}
+
+TEST(SpaLevel, TwoBubbleMakerDropsMakeTwoStreamsSideBySide) {
+    setUp();
+    Road r;
+    r.fill();
+    r.dropOnBody("/BubbleMaker");
+    r.sim.seconds(1.0f);
+    r.dropOnBody("/Glass");  // brings the bubble maker back
+    r.dropOnBody("/BubbleMaker");
+    int made = 0;
+    GameObject* last = r.manager().temp.get();
+    for (int step = 0; step < 400; ++step) {
+        r.sim.fixedSteps(1);
+        GameObject* m = r.manager().temp.get();
+        if (m && m != last) ++made, last = m;
+    }
+    EXPECT_GE(made, 20 + 20 - 5) << "the second stream does not end the first";
+    r.noExceptions();
+}
+
+TEST(SpaLevel, BubblesFloatUpAndGoSoALongBathStaysBounded) {
+    setUp();
+    Road r;
+    r.fill();
+    r.press(kBottle);
+    r.sim.moveTo(kTub);
+    int most = 0, mostMaker = 0;
+    for (int second = 0; second < 60; ++second) {
+        if (second % 10 == 0) r.manager().bubbleCollider();
+        r.sim.seconds(1.0f);
+        most = std::max(most, r.copies("Bubble"));
+        mostMaker = std::max(mostMaker, r.copies("MakerBubble"));
+    }
+    EXPECT_GE(most, 20);
+    EXPECT_LE(most, 36) << "3.5 s of bubbles at most ten a second";
+    EXPECT_GE(mostMaker, 10);
+    EXPECT_LE(mostMaker, 14) << "4 s of bubbles one every 0.3 s";
+    r.release();
+    r.sim.seconds(4.1f);
+    EXPECT_EQ(r.copies("Bubble"), 0);
+    EXPECT_EQ(r.copies("MakerBubble"), 0);
+    EXPECT_TRUE(r.sim.exists("/Templates/Bubble")) << "the templates stay";
+    EXPECT_TRUE(r.sim.exists("/Templates/MakerBubble"));
+    r.noExceptions();
+}
+
+// Where the dryer goes while it is held and whether the hair is blown before the release.
+struct DryerCase {
+    const char* name;
+    std::vector<std::string> path;
+    bool blownBeforeRelease;
+    // Released on the head, the dryer blows again on its way back until it is off the head; the
+    // restores 0.2, 0.4 and 0.6 s after the release comb the hair then.
+    bool onHeadAtRelease;
+};
+
+TEST(SpaLevel, ReleasingTheDryerAnywhereCombsTheHairAndStopsItsAirAndSound) {
+    setUp();
+    const DryerCase cases[] = {
+        {"released on the head", {kHead}, true, true},
+        {"moved off the head, released on the tub", {kHead, kTub}, true, false},
+        {"never on the head", {kTub, "/Ball"}, false, false},
+    };
+    for (const DryerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Road r;
+        r.press(kDryer);
+        for (const std::string& p : c.path) r.moveTo(p);
+        EXPECT_EQ(r.hairBlown(), c.blownBeforeRelease);
+        EXPECT_EQ(r.airPlaying(), c.blownBeforeRelease);
+        r.release();
+        for (float at : {0.0f, 0.2f, 0.4f, 0.6f}) {
+            SCOPED_TRACE(at);
+            if (at > 0) r.sim.seconds(0.2f);
+            if (at == 0 && c.onHeadAtRelease) continue;
+            EXPECT_TRUE(r.hairCombed());
+            EXPECT_FALSE(r.airPlaying());
+            EXPECT_FALSE(r.playing("DryerSound"));
+        }
+        r.noExceptions();
+    }
+}
+
+TEST(SpaLevel, TheDryerBackOnTheHeadWithinTheRestoresAlternatesWithThemThenBlows) {
+    setUp();
+    Road r;
+    r.press(kDryer);
+    r.moveTo(kHead);
+    r.release();
+    r.sim.seconds(0.1f);
+    r.press(kDryer);
+    r.sim.moveTo(kHead);
+    int combedWhileHeld = 0;
+    for (int step = 0; step < 40; ++step) {
+        r.sim.fixedSteps(1);
+        if (r.hairCombed()) ++combedWhileHeld;
+    }
+    EXPECT_GE(combedWhileHeld, 1) << "a restore of the release lands between the blowing";
+    r.sim.seconds(0.2f);
+    EXPECT_TRUE(r.hairBlown()) << "after the last restore the dryer wins";
+    EXPECT_TRUE(r.playing("DryerSound"));
+    r.release();
+    r.noExceptions();
+}
+
+TEST(SpaLevel, AStoredIndexThatNamesNoCharacterShowsTheFirstAndTheDryerBlowsItsHair) {
+    setUp();
+    struct Case {
+        int stored;
+        int shown;
+    };
+    for (const Case c : {Case{-1, 0}, Case{0, 0}, Case{1, 1}, Case{3, 3}, Case{4, 0}, Case{99, 0}}) {
+        SCOPED_TRACE(c.stored);
+        Road r;
+        engine::Prefs::setInt("CurrentCharacter", c.stored);
+        r.sim.world().loadScene("SpaLevel");  // in again with the stored index
+        r.sim.frame();
+        r.sim.frame();
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(r.obj("/Characters/" + std::to_string(i)).activeSelf(), i == c.shown) << i;
+        EXPECT_EQ(r.character(), "/Characters/" + std::to_string(c.shown));
+        r.press(kDryer);
+        r.moveTo(kHead);
+        EXPECT_TRUE(r.hairBlown());
+        r.release();
+        r.sim.seconds(0.7f);
+        EXPECT_TRUE(r.hairCombed());
+        r.noExceptions();
+    }
+}
+
+TEST(SpaLevel, ResetIsBindableAndClearsTheToyFlagsTwoSecondsLater) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.obj("/FishParent").setActive(true);
+    r.animator().setBool("ball", true);
+    r.animator().setBool("glass", true);
+    r.manager().startCoroutine("Reset");
+    EXPECT_FALSE(r.obj("/FishParent").activeSelf());
+    r.sim.seconds(1.9f);
+    EXPECT_TRUE(r.animator().getBool("ball"));
+    r.sim.seconds(0.2f);
+    EXPECT_FALSE(r.animator().getBool("ball"));
+    EXPECT_FALSE(r.animator().getBool("glass"));
     r.noExceptions();
 }
 
