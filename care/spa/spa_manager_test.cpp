@@ -3,15 +3,12 @@
 #include "care/spa/spa_manager.h"
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "care/spa/spa_test_road.h"
-#include "engine/ads/ads.h"
-#include "engine/ads/fake_ads.h"
 #include "engine/services/preferences.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
@@ -24,10 +21,7 @@ using namespace spa_test;
 
 TEST(SpaLevel, PlaysFromTheMenuTileThroughEveryToyAndToolToTheHomeButton) {
     setUp();
-    struct Sdk {
-        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-        ~Sdk() { engine::ads::setCurrent(nullptr); }
-    } sdk;
+    FakeAdsSdk sdk;
     Road r("MainPage");
     const std::string tile = "/Tiles/2/2";  // the third character's bath tile
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();

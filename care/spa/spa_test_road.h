@@ -1,6 +1,7 @@
 // The bath game's scene as its tests walk it: a Sim on the real scene file with the steps the
 // road takes (press, drag onto, release, sweep across overlays) and the state it checks.
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +11,8 @@
 #include "app/games.h"
 #include "care/spa/drag2.h"
 #include "care/spa/spa_manager.h"
+#include "engine/ads/ads.h"
+#include "engine/ads/fake_ads.h"
 #include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
@@ -29,6 +32,12 @@ inline void setUp() {
     engine::registerEngine();
     app::registerGames();
 }
+
+// The main menu's ads controller needs an SDK: the test double, which completes nothing by itself.
+struct FakeAdsSdk {
+    FakeAdsSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
+    ~FakeAdsSdk() { engine::ads::setCurrent(nullptr); }
+};
 
 inline bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
