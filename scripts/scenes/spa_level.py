@@ -188,7 +188,7 @@ def tub():
 def tap():
     return obj("Null", (3.75, -1.75), [sr("spaTap", -15), box(1.3, 1.1), drag2(stop=True)], [
         obj("Handle", (0.15, 0.55), [sr("spaTapHandle", -14), {"type": "Rotate", "enabled": False, "speed": 6}]),
-        obj("Water", (-0.45, -0.9), [sr("spaTapWater", -16)], active=False),
+        obj("Water", (-0.45, -0.5), [sr("spaTapWater", -16)], active=False),
         obj("Hint", (0.3, 0.9), [sr("spaHintHand", 40),
                                   {"type": "ScaleHelper2", "FinalScale": [1.2, 1.2, 1], "loopType": "pingPong",
                                    "time": 0.5}]),
@@ -299,7 +299,7 @@ def scene():
         ]),
         obj("Canvas", comps=[{"type": "Canvas", "referenceResolution": [1280, 720]}], children=[
             obj("HomeButton", comps=[
-                {"type": "RectTransform", "anchoredPosition": [80, -60], "sizeDelta": [110, 90],
+                {"type": "RectTransform", "anchoredPosition": [80, -60], "sizeDelta": [100, 100],
                  "anchorMin": [0, 1], "anchorMax": [0, 1]},
                 {"type": "Image", "sprite": "spaHome"},
                 {"type": "Button", "onClick": [{"target": "/Manager", "method": "Home"}]}])]),
