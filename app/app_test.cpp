@@ -81,7 +81,7 @@ TEST(Scenes, EverySceneOfTheBuildListLoads) {
 #include "engine/services/image.h"
 
 // The real program in its window under a virtual X server: a scripted press on a tile of the main
-// menu, then a screenshot that must show the menu's placeholders.
+// menu, then a screenshot that must show the menu's drawings.
 TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     if (std::system("command -v xvfb-run > /dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
     std::string dir = ::testing::TempDir();
@@ -113,16 +113,17 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     auto image = engine::decodeImage(bytes, {});
     ASSERT_TRUE(image) << "no readable screenshot";
     EXPECT_EQ(image->width, 1280);
+    // The menu is drawn from its drawings: none is a placeholder, and their outline colour shows.
+    EXPECT_EQ(out.find("drawn as a placeholder"), std::string::npos) << out;
     std::set<uint32_t> colours;
-    bool background = false;
+    std::size_t outline = 0;
     for (std::size_t i = 0; i + 3 < image->rgba.size(); i += 4) {
         uint8_t r = image->rgba[i], g = image->rgba[i + 1], b = image->rgba[i + 2];
         colours.insert(r << 16 | g << 8 | b);
-        // The menu background's placeholder colour (#bfe3f5 in assets/sprites.json).
-        background = background || (std::abs(r - 0xbf) < 3 && std::abs(g - 0xe3) < 3 && std::abs(b - 0xf5) < 3);
+        if (std::abs(r - 0x4a) < 4 && std::abs(g - 0x3b) < 4 && std::abs(b - 0x52) < 4) ++outline;
     }
     EXPECT_GT(colours.size(), 20u) << "the screenshot looks blank";
-    EXPECT_TRUE(background);
+    EXPECT_GT(outline, 2000u) << "no drawing's outline (#4a3b52) in the picture";
 }
 
 // The first scene holds the ads controller: a headless second of it initialises the ads stand-in

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <iostream>
 
 #include "engine/ads/desktop_ads.h"
@@ -26,29 +25,6 @@ SDL_Color toSdl(engine::Color c, float alpha = 1) {
 
 engine::Color mul(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
-}
-
-bool inside(engine::SpriteShape shape, int x, int y, int w, int h) {
-    float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
-    float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-    switch (shape) {
-        case engine::SpriteShape::Rect:
-            return true;
-        case engine::SpriteShape::Ellipse: {
-            float dx = fx * 2 - 1, dy = fy * 2 - 1;
-            return dx * dx + dy * dy <= 1;
-        }
-        case engine::SpriteShape::RoundRect: {
-            float r = 0.2f * static_cast<float>(std::min(w, h));
-            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-            float cx = std::clamp(px, r, static_cast<float>(w) - r),
-                  cy = std::clamp(py, r, static_cast<float>(h) - r);
-            return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
-        }
-        case engine::SpriteShape::Triangle:
-            return std::fabs(fx - 0.5f) <= fy * 0.5f;  // apex at the top
-    }
-    return true;
 }
 
 // The camera as the frame sees it; without a main camera, an orthographic size of 5 at the origin.
@@ -98,7 +74,7 @@ struct Painter::Item {
     engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None;
 };
 
-Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
     maskInside_ =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
                                    SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -121,8 +97,6 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 Painter::~Painter() {
-    for (auto& [k, t] : sprites_)
-        if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -132,52 +106,16 @@ Painter::~Painter() {
 
 // ---- resources
 
-const Painter::Tex& Painter::spriteTexture(const engine::SpriteInfo& info) {
-    auto it = sprites_.find(info.name);
-    if (it != sprites_.end()) return it->second;
-    Tex t;
-    std::filesystem::path dir = engine::assetsDir();
-    std::filesystem::path file =
-        info.image.empty() ? dir / "sprites" / (info.name + ".png") : dir / info.image;
-    std::error_code ec;
-    if (std::filesystem::exists(file, ec)) {
-        t.texture = IMG_LoadTexture(renderer_, file.string().c_str());
-        if (!t.texture) std::cerr << "frontend: cannot load " << file << ": " << IMG_GetError() << "\n";
-    }
-    if (!t.texture) {
-        // Placeholder: the shape in white with a grey rim, tinted by the catalogue colour when drawn.
-        engine::Vector2 px = info.pixelSize();
-        float longest = std::max({px.x, px.y, 1.0f});
-        float k = std::min(1.0f, 256.0f / longest);
-        int w = std::clamp(static_cast<int>(std::lround(px.x * k)), 8, 256);
-        int h = std::clamp(static_cast<int>(std::lround(px.y * k)), 8, 256);
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-        if (s) {
-            auto* pixels = static_cast<Uint8*>(s->pixels);
-            int rim = std::max(1, std::min(w, h) / 64);
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    Uint8* p = pixels + y * s->pitch + x * 4;
-                    bool in = inside(info.shape, x, y, w, h);
-                    bool edge =
-                        in &&
-                        (!inside(info.shape, x - rim, y, w, h) || !inside(info.shape, x + rim, y, w, h) ||
-                         !inside(info.shape, x, y - rim, w, h) || !inside(info.shape, x, y + rim, w, h) ||
-                         x < rim || y < rim || x >= w - rim || y >= h - rim);
-                    Uint8 v = edge ? 150 : 255;
-                    p[0] = p[1] = p[2] = in ? v : 0;
-                    p[3] = in ? 255 : 0;
-                }
-            t.texture = SDL_CreateTextureFromSurface(renderer_, s);
-            SDL_FreeSurface(s);
-        }
-        t.placeholder = true;
-    }
-    if (t.texture) {
-        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
-        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
-    }
-    return sprites_.emplace(info.name, t).first->second;
+Painter::Tex Painter::spriteTexture(const engine::SpriteInfo& info, const SDL_FPoint c[4]) {
+    // Shown size: the quad's sides (bottom-left to bottom-right, bottom-left to top-left).
+    float w = std::hypot(c[3].x - c[0].x, c[3].y - c[0].y), h = std::hypot(c[1].x - c[0].x, c[1].y - c[0].y);
+    SpriteTextures::Texture t = sprites_.get(info, w, h);
+    return {t.texture, t.w, t.h, t.placeholder};
+}
+
+Painter::Tex Painter::plainTexture(const engine::SpriteInfo& info) {
+    SpriteTextures::Texture t = sprites_.placeholder(info);
+    return {t.texture, t.w, t.h, t.placeholder};
 }
 
 TTF_Font* Painter::font(int px) {
@@ -290,11 +228,11 @@ void Painter::drawItem(const Item& item, const View& view) {
     if (item.kind == Kind::Sprite) {
         auto& sr = static_cast<engine::SpriteRenderer&>(*item.component);
         const engine::SpriteInfo& info = sr.sprite.info();
-        const Tex& t = spriteTexture(info);
         engine::Vector3 w[4];
         sr.worldCorners(w);
         SDL_FPoint c[4];
         for (int i = 0; i < 4; ++i) c[i] = view.px(w[i]);
+        const Tex t = spriteTexture(info, c);
         engine::Color col = t.placeholder ? mul(sr.color, info.color) : sr.color;
         SDL_Color sc = toSdl(col);
         drawQuad(&t, c, sc, sr.flipX, sr.flipY);
@@ -315,8 +253,8 @@ void Painter::drawItem(const Item& item, const View& view) {
             SDL_FPoint c[4] = {view.px(a - n), view.px(a + n), view.px(b + n), view.px(b - n)};
             drawQuad(nullptr, c, col);
         }
-        // Round joints and caps.
-        const Tex& dot = spriteTexture(engine::SpriteCatalog::global().get("circle"));
+        // Round joints and caps: plain discs, whatever the circle sprite's drawing is.
+        const Tex dot = plainTexture(engine::SpriteCatalog::global().get("circle"));
         for (int i = 0; i < line.positionCount(); ++i) {
             engine::Vector3 p = line.worldPosition(i);
             SDL_FPoint c[4] = {
@@ -327,7 +265,7 @@ void Painter::drawItem(const Item& item, const View& view) {
     } else {
         // Particles: a deterministic burst seeded by the play count, spreading from the system.
         auto& ps = static_cast<engine::ParticleSystem&>(*item.component);
-        const Tex& dot = spriteTexture(engine::SpriteCatalog::global().get("circle"));
+        const Tex dot = plainTexture(engine::SpriteCatalog::global().get("circle"));
         constexpr int kCount = 30;
         float t = ps.time();
         float life = std::max(0.05f, ps.startLifetime);
@@ -365,11 +303,11 @@ void Painter::drawMaskLayer(const std::vector<engine::SpriteMask*>& masks, const
     SDL_RenderClear(renderer_);
     for (engine::SpriteMask* m : masks) {
         if (m->sprite.empty()) continue;
-        const Tex& t = spriteTexture(m->sprite.info());
         engine::Vector3 w[4];
         m->worldCorners(w);
         SDL_FPoint c[4];
         for (int i = 0; i < 4; ++i) c[i] = view.px(w[i]);
+        const Tex t = spriteTexture(m->sprite.info(), c);
         drawQuad(&t, c, {255, 255, 255, 255});
     }
     SDL_SetRenderTarget(renderer_, target_);
@@ -476,17 +414,19 @@ void Painter::drawImage(engine::Image& image, const View& view, SDL_Color tint) 
     engine::Rect r = image.localRect();
     if (r.width == 0 || r.height == 0) return;
     const engine::SpriteInfo* info = image.sprite.empty() ? nullptr : &image.sprite.info();
-    const Tex* tex = info ? &spriteTexture(*info) : nullptr;
-    engine::Color col = image.color;
-    if (tex && tex->placeholder) col = mul(col, info->color);
-    col = mul(col, {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f});
-    float alpha = image.canvasAlpha() * engine::CanvasGroup::resolve(image.gameObject()).alpha;
-    SDL_Color sc = toSdl(col, alpha);
     const engine::Transform& t = image.transform();
     auto at = [&](float u, float v) {  // u, v in 0..1 across the rect, v upwards
         return view.px(t.transformPoint({r.x + u * r.width, r.y + v * r.height, 0}));
     };
     SDL_FPoint full[4] = {at(0, 0), at(0, 1), at(1, 1), at(1, 0)};
+    Tex drawn;
+    if (info) drawn = spriteTexture(*info, full);
+    const Tex* tex = info ? &drawn : nullptr;
+    engine::Color col = image.color;
+    if (tex && tex->placeholder) col = mul(col, info->color);
+    col = mul(col, {tint.r / 255.0f, tint.g / 255.0f, tint.b / 255.0f, tint.a / 255.0f});
+    float alpha = image.canvasAlpha() * engine::CanvasGroup::resolve(image.gameObject()).alpha;
+    SDL_Color sc = toSdl(col, alpha);
     float f = image.fillAmount();
     if (image.type != engine::ImageType::Filled || f >= 1) {
         drawQuad(tex, full, sc);

@@ -1,8 +1,9 @@
 // Drawing of one frame of a World into the renderer's current target (world.screen()'s size):
 // the world pass (sprites, world-space images, lines, particles in sorting order, masks), then the
 // interface pass (root canvases in order), then the ads overlay. Owns the textures it makes: sprite
-// images loaded from assets/, placeholders (the catalogue shape in white, tinted when drawn, with
-// the sprite's name), and rendered texts. Internal to the front end.
+// drawings rasterised at their shown size and placeholders (the catalogue shape in white, tinted
+// when drawn, with the sprite's name) through SpriteTextures, and rendered texts. Internal to the
+// front end.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,6 +15,7 @@
 
 #include "engine/core/world.h"
 #include "engine/present/present.h"
+#include "frontend/sprite_textures.h"
 
 namespace engine::ads {
 class DesktopAds;
@@ -34,6 +36,8 @@ public:
     static SDL_Rect bannerRect(int width, int height);
     // Whether masks are exact (custom blending) or clipped to the masks' bounding box.
     bool exactMasks() const { return exactMasks_; }
+    // The size of the frame drawn into; another size rasterises the drawings again.
+    void setFrameSize(int w, int h) { sprites_.setFrameSize(w, h); }
 
 private:
     struct Tex {
@@ -44,7 +48,10 @@ private:
     struct Item;
     struct View;
 
-    const Tex& spriteTexture(const engine::SpriteInfo& info);
+    // The sprite's texture for a quad of those corners (its drawing at the quad's size, or its
+    // placeholder); plainTexture is always the placeholder.
+    Tex spriteTexture(const engine::SpriteInfo& info, const SDL_FPoint corners[4]);
+    Tex plainTexture(const engine::SpriteInfo& info);
     // Wrapped lines are aligned by `align` (0 left, 1 centre, 2 right).
     const Tex* textTexture(const std::string& text, int px, int wrap, int align = 0);
     TTF_Font* font(int px);
@@ -72,7 +79,7 @@ private:
     SDL_Texture* maskLayer_ = nullptr;
     SDL_Texture* runLayer_ = nullptr;
     int layerW_ = 0, layerH_ = 0;
-    std::map<std::string, Tex, std::less<>> sprites_;
+    SpriteTextures sprites_;
     std::unordered_map<std::string, Tex> texts_;
     std::map<int, TTF_Font*> fonts_;
     bool fontMissing_ = false;

@@ -168,6 +168,7 @@ void Window::draw(engine::World& world) {
         m.frameW = w;
         m.frameH = h;
         SDL_RenderSetLogicalSize(m.renderer, w, h);
+        m.painter->setFrameSize(w, h);
     }
     if (m.frame) SDL_SetRenderTarget(m.renderer, m.frame);
     m.painter->paint(world);

@@ -1,6 +1,7 @@
 // The window: a fixture scene drawn for a few frames and saved as PNG must show the scene (the
 // camera's background, the placeholder colours of its sprites and interface, masks clipping,
-// letterboxing not in the picture), and window events must reach the input queue. Needs a
+// letterboxing not in the picture, sprites drawn from their drawings), and window events must
+// reach the input queue. Needs a
 // display: skipped without DISPLAY (a second ctest entry runs it under xvfb-run).
 #include <SDL.h>
 #include <SDL_image.h>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 #include <dlfcn.h>
@@ -232,6 +234,30 @@ TEST(Window, FeedsPointerAndBackKeyToTheInputQueue) {
     EXPECT_TRUE(window.shouldClose());
 }
 
+// Opens a 1280 x 720 window, draws `frames` frames of the sim and returns the saved screenshot;
+// nullptr, with the failure recorded, when any step fails.
+std::unique_ptr<Picture> drawnPicture(engine::testing::Sim& sim, const std::filesystem::path& file, int frames) {
+    frontend::Window window;
+    if (!window.open(1280, 720, "window test")) {
+        ADD_FAILURE() << window.error();
+        return nullptr;
+    }
+    for (int i = 0; i < frames; ++i) {
+        sim.frame();
+        window.draw(sim.world());
+    }
+    if (!window.saveScreenshot(file.string())) {
+        ADD_FAILURE() << window.error();
+        return nullptr;
+    }
+    auto pic = std::make_unique<Picture>(file.string());
+    if (!pic->s) {
+        ADD_FAILURE() << IMG_GetError();
+        return nullptr;
+    }
+    return pic;
+}
+
 void writePng(const std::filesystem::path& file, Uint8 r, Uint8 g, Uint8 b) {
     std::filesystem::create_directories(file.parent_path());
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
@@ -261,17 +287,77 @@ TEST(Window, DrawsSpriteImagesFromTheAssetsFolder) {
         engine::testing::Sim sim(Json{{"name", "Images"},
                                       {"camera", Json{{"size", 5}}},
                                       {"objects", Json::array({sprite("A", {-3, 0, 0}, "pic"), sprite("B", {3, 0, 0}, "other")})}});
-        frontend::Window window;
-        ASSERT_TRUE(window.open(1280, 720, "images")) << window.error();
-        sim.frame();
-        window.draw(sim.world());
-        auto file = dir / "shot.png";
-        ASSERT_TRUE(window.saveScreenshot(file.string())) << window.error();
-        Picture pic(file.string());
-        ASSERT_NE(pic.s, nullptr);
+        std::unique_ptr<Picture> pic = drawnPicture(sim, dir / "shot.png", 1);
+        ASSERT_TRUE(pic);
         // The file's own colour, untinted by the catalogue colour, and no name label over it.
-        EXPECT_TRUE(near(pic.at(640 - 3 * 72, 360), 0x10a0f0));
-        EXPECT_TRUE(near(pic.at(640 + 3 * 72, 360), 0xf0a010));
+        EXPECT_TRUE(near(pic->at(640 - 3 * 72, 360), 0x10a0f0));
+        EXPECT_TRUE(near(pic->at(640 + 3 * 72, 360), 0xf0a010));
+    }
+    engine::setAssetsDir(before);
+    std::filesystem::remove_all(dir);
+}
+
+// Sprites drawn from SVG drawings: their pixels come from the drawing (both halves of it, in the
+// world and in the interface), tinted by the renderer's colour but not by the catalogue's; a
+// drawing the loader cannot parse leaves its sprite a placeholder in the catalogue colour, and the
+// file is named in the log once however often it is drawn.
+TEST(Window, DrawsSpritesFromTheirDrawingsAndBrokenOnesAsPlaceholders) {
+    REQUIRE_DISPLAY();
+    engine::registerEngine();
+    auto dir = std::filesystem::temp_directory_path() / ("frontend_drawings_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir / "sprites");
+    auto write = [&](const std::filesystem::path& file, const char* text) {
+        std::FILE* f = std::fopen(file.string().c_str(), "w");
+        ASSERT_NE(f, nullptr);
+        std::fputs(text, f);
+        std::fclose(f);
+    };
+    write(dir / "sprites.json", R"({"sprites": {"halves": {"size": [4, 2], "color": "#ff0000"},
+                                               "broken": {"size": [2, 2], "color": "#30c050"}}})");
+    write(dir / "sprites" / "halves.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
+          R"(<rect x="0" y="0" width="200" height="200" fill="#10a0f0"/>)"
+          R"(<rect x="200" y="0" width="200" height="200" fill="#f0a010"/></svg>)");
+    write(dir / "sprites" / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" <rect");
+    std::filesystem::path before = engine::assetsDir();
+    engine::setAssetsDir(dir);
+    {
+        Json image = Json{{"name", "Picture"},
+                          {"components",
+                           Json::array({Json{{"type", "RectTransform"},
+                                             {"anchorMin", {0, 0}},
+                                             {"anchorMax", {0, 0}},
+                                             {"pivot", {0, 0}},
+                                             {"anchoredPosition", {20, 20}},
+                                             {"sizeDelta", {200, 100}}},
+                                        Json{{"type", "Image"}, {"sprite", "halves"}}})}};
+        Json canvas = Json{
+            {"name", "Canvas"},
+            {"components", Json::array({Json{{"type", "Canvas"}}, Json{{"type", "RectTransform"}}})},
+            {"children", Json::array({image})}};
+        engine::testing::Sim sim(Json{
+            {"name", "Drawings"},
+            {"camera", Json{{"size", 5}, {"backgroundColor", "#203040"}}},
+            {"objects", Json::array({sprite("Drawn", {-4, 2, 0}, "halves"),
+                                     sprite("Tinted", {-4, -2, 0}, "halves", Json{{"color", {0.5, 1, 1, 1}}}),
+                                     sprite("Broken", {4, 2, 0}, "broken"), canvas})}});
+        std::unique_ptr<Picture> pic = drawnPicture(sim, dir / "shot.png", 3);
+        ASSERT_TRUE(pic);
+        auto at = [&](float x, float y) {
+            return pic->at(static_cast<int>(640 + x * 72), static_cast<int>(360 - y * 72));
+        };
+        EXPECT_TRUE(near(at(-5, 2), 0x10a0f0)) << "the drawing's left half";
+        EXPECT_TRUE(near(at(-3, 2), 0xf0a010)) << "the drawing's right half";
+        EXPECT_TRUE(near(at(-4, 2), 0x10a0f0) || near(at(-4, 2), 0xf0a010)) << "no name label over a drawing";
+        EXPECT_TRUE(near(at(-5, -2), 0x08a0f0)) << "tinted by the renderer's colour";
+        EXPECT_TRUE(near(at(-3, -2), 0x78a010)) << "tinted by the renderer's colour";
+        EXPECT_TRUE(near(pic->at(20 + 50, 720 - 20 - 50), 0x10a0f0)) << "interface image, left half";
+        EXPECT_TRUE(near(pic->at(20 + 150, 720 - 20 - 50), 0xf0a010)) << "interface image, right half";
+        EXPECT_TRUE(near(at(4.6f, 1.4f), 0x30c050)) << "the broken drawing's placeholder";
+        int named = 0;
+        for (const std::string& line : sim.log().lines())
+            if (line.find((dir / "sprites" / "broken.svg").string()) != std::string::npos) ++named;
+        EXPECT_EQ(named, 1);
     }
     engine::setAssetsDir(before);
     std::filesystem::remove_all(dir);

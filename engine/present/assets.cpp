@@ -4,7 +4,9 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "engine/present/ogg_length.h"
 
 namespace engine {
@@ -222,6 +224,31 @@ AudioClip AudioClip::named(std::string name) {
 }
 
 // ---- codecs
+
+namespace {
+
+void collectNames(const Json& j, std::set<std::string>& out) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (SpriteCatalog::global().has(s)) out.insert(s);
+    } else if (j.is_array() || j.is_object()) {
+        for (const Json& v : j) collectNames(v, out);
+    }
+}
+
+}  // namespace
+
+std::set<std::string> catalogueSpritesNamedIn(const World& world) {
+    std::set<std::string> out;
+    for (const GameObject* o : world.objects())
+        for (const auto& c : o->components()) {
+            const TypeInfo* type = c->typeInfo();
+            if (!type) continue;
+            for (const FieldInfo& f : type->fields)
+                if (f.write) collectNames(f.write(*c), out);
+        }
+    return out;
+}
 
 void FieldCodec<Sprite>::read(const Json& j, Sprite& out, LoadContext&) {
     if (j.is_null())

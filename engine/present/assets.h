@@ -11,7 +11,8 @@
 //                  "bg1":    { "pixels": [1920, 1080], "pixelsPerUnit": 108, "image": "sprites/bg1.png" } } }
 // "size" is in world units; "pixels" is divided by the sprite's (or the file's) pixelsPerUnit.
 // Shapes: "rect", "ellipse", "roundRect", "triangle". "image" is a path under assets/; without it the
-// front end looks for assets/sprites/<name>.png. A name missing from the catalogue still works: it
+// front end draws assets/sprites/<name>.svg (docs/art.md), else assets/sprites/<name>.png, else
+// the placeholder (shape and colour). A name missing from the catalogue still works: it
 // is a 1 x 1 grey rectangle.
 //
 // A clip's length is that of assets/sounds/<name>.ogg (read from the Ogg pages, see ogg_length.h),
@@ -27,6 +28,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -128,6 +130,12 @@ struct AudioClip {
     static AudioClip named(std::string name);
     bool operator==(const AudioClip& o) const = default;
 };
+
+class World;
+// The catalogue sprites that the world's objects, active or not, name in their components' scene
+// fields (a sprite field, a list of sprites, any field holding a catalogue name): what drawing a
+// scene may show, whichever object or state shows it.
+std::set<std::string> catalogueSpritesNamedIn(const World& world);
 
 template <>
 struct FieldCodec<Sprite> : DefaultCopy<Sprite> {

@@ -1,8 +1,11 @@
 // The sprite and sound catalogues: the project's own files load, entries are read in world units
-// or pixels, and malformed entries are refused with the place named.
+// or pixels, and malformed entries are refused with the place named; a scene's sprites are found
+// wherever its components name them.
 #include <gtest/gtest.h>
 
 #include "engine/present/assets.h"
+#include "engine/present/present.h"
+#include "engine/testing/sim.h"
 
 namespace {
 
@@ -63,6 +66,41 @@ TEST(SpriteCatalog, MalformedEntriesNameTheirPlace) {
     s.loadJson(Json::parse(R"({"a": 0.5})"), "sounds.json");
     EXPECT_FLOAT_EQ(s.length("a"), 0.5f);
     EXPECT_FLOAT_EQ(s.length("b"), 1.0f);
+}
+
+// Every component field counts, on inactive objects too (a popup's pictures, a state shown
+// later); a name the catalogue does not have is no sprite, and neither is an empty field.
+TEST(SpriteCatalog, FindsTheSpritesAScenesComponentsName) {
+    engine::registerPresent();
+    for (const char* name : {"usWorld", "usHidden", "usMask", "usImage", "usChild", "usUnused"}) {
+        engine::SpriteInfo info;
+        info.name = name;
+        engine::SpriteCatalog::global().add(info);
+    }
+    auto renderer = [](const char* sprite) { return Json{{"type", "SpriteRenderer"}, {"sprite", sprite}}; };
+    Json canvas{{"name", "Canvas"},
+                {"components", Json::array({Json{{"type", "Canvas"}}, Json{{"type", "RectTransform"}}})},
+                {"children",
+                 Json::array({Json{{"name", "Popup"},
+                                   {"active", false},
+                                   {"components", Json::array({Json{{"type", "RectTransform"}},
+                                                               Json{{"type", "Image"}, {"sprite", "usImage"}}})},
+                                   {"children", Json::array({Json{
+                                                    {"name", "Picture"},
+                                                    {"components", Json::array({Json{{"type", "RectTransform"}},
+                                                                                Json{{"type", "Image"}, {"sprite", "usChild"}}})}}})}}})}};
+    engine::testing::Sim sim(Json{
+        {"name", "Sprites"},
+        {"objects",
+         Json::array({Json{{"name", "A"}, {"components", Json::array({renderer("usWorld")})}},
+                      Json{{"name", "B"}, {"active", false}, {"components", Json::array({renderer("usHidden")})}},
+                      Json{{"name", "C"}, {"components", Json::array({renderer("usNotInTheCatalogue")})}},
+                      Json{{"name", "D"}, {"components", Json::array({Json{{"type", "SpriteRenderer"}}})}},
+                      Json{{"name", "M"},
+                           {"components", Json::array({Json{{"type", "SpriteMask"}, {"sprite", "usMask"}}})}},
+                      canvas})}});
+    EXPECT_EQ(engine::catalogueSpritesNamedIn(sim.world()),
+              (std::set<std::string>{"usChild", "usHidden", "usImage", "usMask", "usWorld"}));
 }
 
 }  // namespace

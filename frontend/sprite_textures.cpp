@@ -1,0 +1,282 @@
+#include "frontend/sprite_textures.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+
+namespace frontend {
+
+namespace {
+
+constexpr float kMaxSide = 4096;
+constexpr float kReuse = 1.25f;     // a raster up to this much larger than needed is reused
+constexpr float kHeadroom = 1.2f;   // a growing sprite is rasterised this much larger
+constexpr std::size_t kSizesPerSprite = 4;
+
+bool inside(engine::SpriteShape shape, int x, int y, int w, int h) {
+    float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
+    float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
+    switch (shape) {
+        case engine::SpriteShape::Rect:
+            return true;
+        case engine::SpriteShape::Ellipse: {
+            float dx = fx * 2 - 1, dy = fy * 2 - 1;
+            return dx * dx + dy * dy <= 1;
+        }
+        case engine::SpriteShape::RoundRect: {
+            float r = 0.2f * static_cast<float>(std::min(w, h));
+            float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+            float cx = std::clamp(px, r, static_cast<float>(w) - r),
+                  cy = std::clamp(py, r, static_cast<float>(h) - r);
+            return (px - cx) * (px - cx) + (py - cy) * (py - cy) <= r * r;
+        }
+        case engine::SpriteShape::Triangle:
+            return std::fabs(fx - 0.5f) <= fy * 0.5f;  // apex at the top
+    }
+    return true;
+}
+
+bool drawsSomething(const SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] != 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool isSvgFile(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+
+std::filesystem::path drawingFile(const engine::SpriteInfo& info) {
+    std::filesystem::path dir = engine::assetsDir();
+    return info.image.empty() ? dir / "sprites" / (info.name + ".svg") : dir / info.image;
+}
+
+std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info) {
+    std::filesystem::path file = drawingFile(info);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) return file;
+    if (info.image.empty()) {
+        // A picture under the sprite's name (PNG) is drawn as it is, as before there were drawings.
+        file.replace_extension(".png");
+        if (std::filesystem::is_regular_file(file, ec)) return file;
+    }
+    return std::nullopt;
+}
+
+float coverScale(float viewW, float viewH, float shownW, float shownH) {
+    viewW = std::max(viewW, 1.0f);
+    viewH = std::max(viewH, 1.0f);
+    float s = std::max(shownW / viewW, shownH / viewH);
+    float most = kMaxSide / std::max(viewW, viewH);
+    return std::clamp(s, 1.0f / std::max(viewW, viewH), most);
+}
+
+SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, float scale,
+                              std::string* error) {
+    auto fail = [&](std::string why) -> SDL_Surface* {
+        if (error) *error = std::move(why);
+        return nullptr;
+    };
+    if (svg.empty()) return fail("the file is empty");
+    SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    if (!rw) return fail(SDL_GetError());
+    if (!IMG_isSVG(rw)) {
+        SDL_RWclose(rw);
+        return fail("not an SVG drawing");
+    }
+    int w = 0, h = 0;
+    if (scale > 0) {
+        w = std::max(1, static_cast<int>(std::ceil(viewW * scale - 0.01f)));
+        h = std::max(1, static_cast<int>(std::ceil(viewH * scale - 0.01f)));
+    }
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    if (!s) return fail(IMG_GetError());
+    if (s->format->format != SDL_PIXELFORMAT_RGBA32) {
+        SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+        if (!c) return fail(SDL_GetError());
+        s = c;
+    }
+    if (w > 0 && (s->w > w || s->h > h)) {
+        // The loader rounds its own float scale up and can add an empty row or column: cut it off
+        // so the raster is exactly the drawing's view box at this scale.
+        SDL_Surface* c = SDL_CreateRGBSurfaceWithFormat(0, std::min(w, s->w), std::min(h, s->h), 32,
+                                                        SDL_PIXELFORMAT_RGBA32);
+        if (c) {
+            SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+            SDL_Rect r{0, 0, c->w, c->h};
+            SDL_BlitSurface(s, &r, c, nullptr);
+        }
+        SDL_FreeSurface(s);
+        if (!c) return fail(SDL_GetError());
+        s = c;
+    }
+    if (!drawsSomething(s)) {
+        SDL_FreeSurface(s);
+        return fail("the loader draws nothing of it");
+    }
+    return s;
+}
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SpriteTextures::~SpriteTextures() {
+    for (auto& [name, e] : entries_) {
+        drop(e);
+        if (e.placeholder.texture) SDL_DestroyTexture(e.placeholder.texture);
+    }
+}
+
+void SpriteTextures::drop(Entry& e) {
+    for (Raster& r : e.rasters)
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    e.rasters.clear();
+}
+
+void SpriteTextures::setFrameSize(int w, int h) {
+    if (w == frameW_ && h == frameH_) return;
+    frameW_ = w;
+    frameH_ = h;
+    for (auto& [name, e] : entries_) drop(e);
+}
+
+SpriteTextures::Entry& SpriteTextures::entry(const engine::SpriteInfo& info) {
+    auto it = entries_.find(info.name);
+    if (it == entries_.end()) it = entries_.emplace(info.name, Entry{}).first;
+    Entry& e = it->second;
+    if (e.looked) return e;
+    e.looked = true;
+    std::optional<std::filesystem::path> found = findDrawing(info);
+    if (!found) {
+        engine::log("Sprite " + info.name + " has no drawing (" + drawingFile(info).string() +
+                    "): drawn as a placeholder");
+        return e;
+    }
+    e.file = *found;
+    e.image = !isSvgFile(e.file);
+    if (e.image) {
+        e.drawable = true;
+        return e;
+    }
+    std::ifstream in(e.file, std::ios::binary);
+    e.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    e.drawable = true;  // until the first rasterisation says otherwise
+    return e;
+}
+
+SpriteTextures::Texture SpriteTextures::get(const engine::SpriteInfo& info, float shownW, float shownH) {
+    Entry& e = entry(info);
+    if (!e.drawable) return placeholder(info);
+    ++uses_;
+    engine::Vector2 view = info.pixelSize();
+    float need = coverScale(view.x, view.y, std::fabs(shownW), std::fabs(shownH));
+    if (e.image) need = 1;  // a plain image has one size: its own
+
+    Raster* best = nullptr;
+    bool grown = false;  // shown smaller before: the sprite is growing
+    for (Raster& r : e.rasters) {
+        if (r.scale >= need * 0.999f && (!best || r.scale < best->scale)) best = &r;
+        if (r.scale < need) grown = true;
+    }
+    if (!best || best->scale > need * kReuse) {
+        float scale = grown && !best ? need * kHeadroom : need;
+        scale = e.image ? 1 : coverScale(view.x, view.y, view.x * scale, view.y * scale);
+        SDL_Surface* s = nullptr;
+        std::string why;
+        if (e.image) {
+            s = IMG_Load(e.file.string().c_str());
+            if (!s) why = IMG_GetError();
+        } else {
+            s = rasteriseDrawing(e.bytes, view.x, view.y, scale, &why);
+        }
+        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
+        if (s && !t) why = SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        if (!t) {
+            if (e.rasters.empty()) {
+                engine::log("Sprite " + info.name + ": " + e.file.string() + " cannot be drawn (" + why +
+                            "): drawn as a placeholder");
+                e.drawable = false;
+                e.bytes.clear();
+                return placeholder(info);
+            }
+            // Out of texture memory at this size: the nearest raster there is will do.
+            best = &e.rasters.front();
+        } else {
+            ++rasterisations_;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            Raster r;
+            r.texture = t;
+            r.scale = scale;
+            SDL_QueryTexture(t, nullptr, nullptr, &r.w, &r.h);
+            if (e.rasters.size() >= kSizesPerSprite) {
+                auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(), [](const Raster& a, const Raster& b) {
+                    return a.lastUse < b.lastUse;
+                });
+                SDL_DestroyTexture(oldest->texture);
+                e.rasters.erase(oldest);
+            }
+            e.rasters.push_back(r);
+            best = &e.rasters.back();
+        }
+    }
+    best->lastUse = uses_;
+    return {best->texture, best->w, best->h, false};
+}
+
+SpriteTextures::Texture SpriteTextures::placeholder(const engine::SpriteInfo& info) {
+    auto it = entries_.find(info.name);
+    if (it == entries_.end()) it = entries_.emplace(info.name, Entry{}).first;
+    Entry& e = it->second;
+    if (!e.placeholder.texture) e.placeholder = makePlaceholder(info);
+    return e.placeholder;
+}
+
+SpriteTextures::Texture SpriteTextures::makePlaceholder(const engine::SpriteInfo& info) {
+    // The shape in white with a grey rim, tinted by the catalogue colour when drawn.
+    Texture t;
+    t.placeholder = true;
+    engine::Vector2 px = info.pixelSize();
+    float longest = std::max({px.x, px.y, 1.0f});
+    float k = std::min(1.0f, 256.0f / longest);
+    int w = std::clamp(static_cast<int>(std::lround(px.x * k)), 8, 256);
+    int h = std::clamp(static_cast<int>(std::lround(px.y * k)), 8, 256);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return t;
+    auto* pixels = static_cast<Uint8*>(s->pixels);
+    int rim = std::max(1, std::min(w, h) / 64);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Uint8* p = pixels + y * s->pitch + x * 4;
+            bool in = inside(info.shape, x, y, w, h);
+            bool edge = in && (!inside(info.shape, x - rim, y, w, h) || !inside(info.shape, x + rim, y, w, h) ||
+                               !inside(info.shape, x, y - rim, w, h) || !inside(info.shape, x, y + rim, w, h) ||
+                               x < rim || y < rim || x >= w - rim || y >= h - rim);
+            Uint8 v = edge ? 150 : 255;
+            p[0] = p[1] = p[2] = in ? v : 0;
+            p[3] = in ? 255 : 0;
+        }
+    t.texture = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t.texture) {
+        SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+        SDL_QueryTexture(t.texture, nullptr, nullptr, &t.w, &t.h);
+    }
+    return t;
+}
+
+}  // namespace frontend

@@ -1,0 +1,102 @@
+// Sprite textures for the window: each catalogue sprite is drawn from its drawing
+// (assets/sprites/NAME.svg, or the catalogue's "image" file), rasterised by SDL2_image at the pixel
+// size the sprite is shown at, and cached per sprite and size. A sprite without a drawing, or with
+// one the loader cannot draw, gets the placeholder (the catalogue shape in white, tinted by the
+// catalogue colour when drawn, with the sprite's name over it); that is logged once, naming the file.
+//
+// Sizes: a drawing is rasterised keeping its own aspect, at the smallest scale that covers the
+// shown size in both directions (a sprite drawn stretched is stretched from a sharp picture). A
+// cached raster is reused while it is at most a quarter larger than needed, so a pulsing or
+// scaling sprite does not rasterise every frame; a sprite growing past its rasters gets a fifth of
+// head room. At most four sizes per sprite are kept (the least recently used goes). Dropping every
+// raster (setFrameSize with another size) makes them rasterise again at their new shown sizes.
+//
+// The loading functions at the bottom need no window or renderer: the drawings' tests and
+// benchmarks use them to rasterise exactly as the window does.
+//
+// Ownership: a SpriteTextures owns every texture it makes and destroys them with itself; the
+// renderer must outlive it. Internal to the front end.
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/present/assets.h"
+
+namespace frontend {
+
+class SpriteTextures {
+public:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool placeholder = false;
+    };
+
+    explicit SpriteTextures(SDL_Renderer* renderer);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // The texture for `info` shown over shownW x shownH pixels: its drawing at that size, or its
+    // placeholder.
+    Texture get(const engine::SpriteInfo& info, float shownW, float shownH);
+    // The placeholder of `info`, whatever drawing it has (plain shapes such as line caps).
+    Texture placeholder(const engine::SpriteInfo& info);
+    // The size of the frame sprites are shown in; another size drops every raster.
+    void setFrameSize(int w, int h);
+    // Number of rasterisations made so far (drawings only).
+    std::size_t rasterisations() const { return rasterisations_; }
+
+private:
+    struct Raster {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        float scale = 0;  // raster pixels per catalogue pixel
+        unsigned long lastUse = 0;
+    };
+    struct Entry {
+        bool looked = false;         // the drawing's file was looked up
+        bool drawable = false;       // it has a drawing the loader draws
+        bool image = false;          // a plain image (natural size only), not an SVG
+        std::string bytes;           // the drawing's file, read once
+        std::filesystem::path file;  // for the log
+        std::vector<Raster> rasters;
+        Texture placeholder;
+    };
+
+    Entry& entry(const engine::SpriteInfo& info);
+    void drop(Entry& e);
+    Texture makePlaceholder(const engine::SpriteInfo& info);
+
+    SDL_Renderer* renderer_;
+    std::map<std::string, Entry, std::less<>> entries_;
+    int frameW_ = 0, frameH_ = 0;
+    unsigned long uses_ = 0;
+    std::size_t rasterisations_ = 0;
+};
+
+// The drawing of a sprite: the catalogue's "image" file when it names one, else sprites/NAME.svg
+// under the assets folder.
+std::filesystem::path drawingFile(const engine::SpriteInfo& info);
+// The file the sprite is drawn from: its drawing, or else a PNG under the sprite's name; nullopt
+// when there is neither (the sprite is drawn as its placeholder).
+std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info);
+// Whether the file is an SVG drawing (rasterised at each shown size) rather than a picture.
+bool isSvgFile(const std::filesystem::path& file);
+
+// Rasterises an SVG drawing (the file's bytes) at `scale` times its view box, keeping its aspect;
+// scale 0 is its natural size. Returns an RGBA surface (straight alpha) that the caller frees, or
+// nullptr with the reason in `error` when the loader cannot parse it or it draws nothing.
+SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, float scale,
+                              std::string* error);
+
+// The scale at which a drawing of viewW x viewH covers shownW x shownH pixels, bounded so the
+// raster stays within 4096 pixels a side.
+float coverScale(float viewW, float viewH, float shownW, float shownH);
+
+}  // namespace frontend

@@ -1,0 +1,159 @@
+// Sprite textures without a window: drawings rasterise at the asked scale keeping their aspect,
+// files the loader cannot draw are refused with a reason, and the cache rasterises a drawing once
+// per shown size, again after the frame's size changes, and falls back to the placeholder (logged
+// once, naming the file) when a drawing is missing or broken. A software renderer stands in for
+// the window's.
+#include "frontend/sprite_textures.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/core/log.h"
+
+namespace {
+
+// 200 x 100: the left half ocean blue, the right half orange.
+const char* kHalves =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="0 0 200 100">)"
+    R"(<rect x="0" y="0" width="100" height="100" fill="#10a0f0"/>)"
+    R"(<rect x="100" y="0" width="100" height="100" fill="#f0a010"/></svg>)";
+
+uint32_t rgbAt(const SDL_Surface* s, int x, int y) {
+    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;  // RGBA32
+    return static_cast<uint32_t>(p[0]) << 16 | static_cast<uint32_t>(p[1]) << 8 | p[2];
+}
+
+TEST(Drawings, RasteriseAtTheAskedScaleOrAreRefusedWithAReason) {
+    struct Case {
+        const char* what;
+        std::string svg;
+        float scale;
+        int w, h;  // 0: refused
+    };
+    const Case cases[] = {
+        {"natural size", kHalves, 0, 200, 100},
+        {"half size", kHalves, 0.5f, 100, 50},
+        {"enlarged", kHalves, 2.5f, 500, 250},
+        {"a scale the loader rounds up", kHalves, 0.3f, 60, 30},
+        {"empty file", "", 1, 0, 0},
+        {"not SVG", "GIF89a this is a picture of something else", 1, 0, 0},
+        {"cut short", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"><rect x="0" y="0" wid)", 1, 0,
+         0},
+        {"draws nothing", R"(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="20"></svg>)", 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::string why;
+        SDL_Surface* s = frontend::rasteriseDrawing(c.svg, 200, 100, c.scale, &why);
+        if (c.w == 0) {
+            EXPECT_EQ(s, nullptr) << c.what;
+            EXPECT_FALSE(why.empty()) << c.what;
+            if (s) SDL_FreeSurface(s);
+            continue;
+        }
+        ASSERT_NE(s, nullptr) << c.what << ": " << why;
+        EXPECT_EQ(s->w, c.w) << c.what;
+        EXPECT_EQ(s->h, c.h) << c.what;
+        EXPECT_EQ(rgbAt(s, s->w / 4, s->h / 2), 0x10a0f0u) << c.what;
+        EXPECT_EQ(rgbAt(s, s->w * 3 / 4, s->h / 2), 0xf0a010u) << c.what;
+        SDL_FreeSurface(s);
+    }
+}
+
+class SpriteTexturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        before_ = engine::assetsDir();
+        dir_ = std::filesystem::temp_directory_path() / ("sprite_textures_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_ / "sprites");
+        write("halves.svg", kHalves);
+        write("broken.svg", "<svg this is not finished");
+        engine::setAssetsDir(dir_);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_NE(surface_, nullptr);
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (surface_) SDL_FreeSurface(surface_);
+        engine::setAssetsDir(before_);
+        std::filesystem::remove_all(dir_);
+        SDL_Quit();  // frees SDL's error message buffer, which the refused drawings filled
+    }
+    void write(const char* name, const std::string& text) { std::ofstream(dir_ / "sprites" / name) << text; }
+    static engine::SpriteInfo sprite(const char* name) {
+        engine::SpriteInfo info;
+        info.name = name;
+        info.size = {2, 1};  // 200 x 100 catalogue pixels
+        return info;
+    }
+
+    std::filesystem::path dir_, before_;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+TEST_F(SpriteTexturesTest, RasterisesOncePerShownSizeAndAgainForANewFrameSize) {
+    frontend::SpriteTextures textures(renderer_);
+    textures.setFrameSize(1280, 720);
+    engine::SpriteInfo info = sprite("halves");
+    struct Step {
+        float w, h;
+        std::size_t rasterisations;  // after the step
+        int minW;                    // the texture covers the shown width
+    };
+    const Step steps[] = {
+        {144, 72, 1, 144},   // first showing
+        {144, 72, 1, 144},   // the same size: cached
+        {120, 60, 1, 144},   // a little smaller: the raster is shrunk, not redone
+        {160, 80, 2, 160},   // growing: rasterised again, with head room
+        {180, 90, 2, 180},   // within the head room (a pulse): not redone
+        {144, 72, 2, 144},   // back to the first size: its raster was kept
+        {60, 30, 3, 60},     // much smaller: a raster of its own, not a big one shrunk
+    };
+    for (const Step& s : steps) {
+        frontend::SpriteTextures::Texture t = textures.get(info, s.w, s.h);
+        ASSERT_NE(t.texture, nullptr);
+        EXPECT_FALSE(t.placeholder);
+        EXPECT_EQ(textures.rasterisations(), s.rasterisations) << s.w << " x " << s.h;
+        EXPECT_GE(t.w, s.minW) << s.w << " x " << s.h;
+        EXPECT_LE(t.w, static_cast<int>(s.w * 1.25f) + 1) << s.w << " x " << s.h;
+        EXPECT_EQ(t.w, 2 * t.h) << "the drawing's aspect";
+    }
+    // A resized frame: every drawing is rasterised again at its new shown size.
+    textures.setFrameSize(1920, 1080);
+    frontend::SpriteTextures::Texture t = textures.get(info, 216, 108);
+    EXPECT_EQ(textures.rasterisations(), 4u);
+    EXPECT_GE(t.w, 216);
+    textures.setFrameSize(1920, 1080);  // the same size again: nothing dropped
+    textures.get(info, 216, 108);
+    EXPECT_EQ(textures.rasterisations(), 4u);
+}
+
+TEST_F(SpriteTexturesTest, AMissingOrBrokenDrawingIsThePlaceholderLoggedOnceNamingTheFile) {
+    engine::LogCapture log;
+    frontend::SpriteTextures textures(renderer_);
+    for (const char* name : {"broken", "missing"}) {
+        for (float w : {144.0f, 400.0f, 60.0f}) {
+            frontend::SpriteTextures::Texture t = textures.get(sprite(name), w, w / 2);
+            ASSERT_NE(t.texture, nullptr) << name;
+            EXPECT_TRUE(t.placeholder) << name;
+        }
+        std::string file = (dir_ / "sprites" / (std::string(name) + ".svg")).string();
+        int lines = 0;
+        for (const std::string& l : log.lines())
+            if (l.find(file) != std::string::npos && l.find(name) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1) << name;
+    }
+    EXPECT_EQ(textures.rasterisations(), 0u);
+    // A good drawing beside them is still drawn.
+    EXPECT_FALSE(textures.get(sprite("halves"), 144, 72).placeholder);
+}
+
+}  // namespace
