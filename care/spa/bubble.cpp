@@ -3,10 +3,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/services/random.h"
+
 namespace care {
 
 void Bubble::start() {
     startX_ = transform().position().x;
+    driftSpeed_ = engine::Random::range(-drift, drift);
     engine::Destroy(gameObject(), lifetime);
 }
 
@@ -14,12 +17,14 @@ void Bubble::update() {
     age_ += engine::Time::deltaTime();
     engine::Vector3 p = transform().position();
     p.y += riseSpeed * engine::Time::deltaTime();
-    if (swayPeriod > 0) p.x = startX_ + sway * std::sin(2 * std::numbers::pi_v<float> * age_ / swayPeriod);
+    p.x = startX_ + driftSpeed_ * age_;
+    if (swayPeriod > 0) p.x += sway * std::sin(2 * std::numbers::pi_v<float> * age_ / swayPeriod);
     transform().setPosition(p);
 }
 
 void Bubble::describe(engine::Describer<Bubble>& d) {
     d.field("riseSpeed", &Bubble::riseSpeed);
+    d.field("drift", &Bubble::drift);
     d.field("sway", &Bubble::sway);
     d.field("swayPeriod", &Bubble::swayPeriod);
     d.field("lifetime", &Bubble::lifetime);

@@ -59,7 +59,7 @@ def room():
     out.append(circle(889, 130, 96, fill=light(SKY, 0.3), stroke=OUTLINE, stroke_width=SW))
     out.append(path("M 840 95 Q 860 70 890 64", fill="none", stroke=WHITE, stroke_width=12))
     for x in (129, 1649):
-        for y in (300, 510, 720):
+        for y in (340, 540, 740):
             out.append(rect(x - 110, y, 220, 22, rx=10, fill=WOOD, stroke=OUTLINE, stroke_width=SW))
     # a plant and soap bubbles on the wall
     out.append(rect(1460, 660, 90, 100, rx=14, fill=CORAL, stroke=OUTLINE, stroke_width=SW))
@@ -137,7 +137,7 @@ def body(skin):
         arm = "M %d 70 Q %d 60 %d 120 L %d 250 L %d 250 L %d 120 Q %d 90 %d 80 Z" % (
             170 + s * 80, x + s * 10, x + s * 20, x + s * 22, x - s * 26, x - s * 24, x - s * 30, 170 + s * 60)
         out.append(path(arm, fill=skin, stroke=OUTLINE, stroke_width=SW))
-    out.append(path("M 60 90 Q 60 50 120 46 L 220 46 Q 280 50 280 90 L 268 260 L 72 260 Z",
+    out.append(path("M 58 120 Q 58 46 140 46 L 200 46 Q 282 46 282 120 L 268 260 L 72 260 Z",
                     fill=skin, stroke=OUTLINE, stroke_width=SW))
     out.append(path("M 150 120 Q 170 132 190 120", fill="none", stroke=dark(skin, 0.25), stroke_width=3))
     return out

@@ -96,7 +96,7 @@ HAIR_EXTRAS = [
     [("Clip", (0.85, 0.35), "spaHairClip")],
     [("Curls", (0, 0.55), "spaHairCurls1")],
     [("PuffL", (-1.15, 0.55), "spaHairPuff2"), ("PuffR", (1.15, 0.55), "spaHairPuff2")],
-    [("Fringe", (0, -0.25), "spaHairFringe3")],
+    [("Fringe", (0, 0.0), "spaHairFringe3")],
 ]
 
 # Overlays in the character, per tag: (position, sprite).
@@ -189,7 +189,7 @@ def tap():
     return obj("Null", (3.75, -1.75), [sr("spaTap", -15), box(1.3, 1.1), drag2(stop=True)], [
         obj("Handle", (0.15, 0.55), [sr("spaTapHandle", -14), {"type": "Rotate", "enabled": False, "speed": 6}]),
         obj("Water", (-0.45, -0.5), [sr("spaTapWater", -16)], active=False),
-        obj("Hint", (0.3, 0.9), [sr("spaHintHand", 40),
+        obj("Hint", (0.15, 1.15), rot=[0, 0, 180], comps=[sr("spaHintHand", 40),
                                   {"type": "ScaleHelper2", "FinalScale": [1.2, 1.2, 1], "loopType": "pingPong",
                                    "time": 0.5}]),
     ])
@@ -225,16 +225,16 @@ def tool(name, sprite, size, children):
 
 def tools():
     return [
-        holder("BottleHolder", (-7.6, 3.0), tool("BubbleBottle", "spaBubbleBottle", (0.9, 1.4), [
+        holder("BottleHolder", (-7.6, 2.4), tool("BubbleBottle", "spaBubbleBottle", (0.9, 1.4), [
             obj("Bubbles", (0, 0.8), [particles([0.85, 0.95, 1, 1], size=0.25, speed=1.5, life=1.0)])])),
-        holder("ShampooHolder", (-7.6, 0.9), tool("shampo", "spaShampoo", (0.8, 1.5), [
+        holder("ShampooHolder", (-7.6, 0.4), tool("shampo", "spaShampoo", (0.8, 1.5), [
             obj("Foam", (0, 0.85), [particles([1, 1, 1, 1], size=0.25, speed=1.2)])])),
-        holder("SoapHolder", (-7.6, -1.2), tool("soap", "spaSoap", (1.1, 0.7), [obj("Shine", (0.2, 0.15))])),
-        holder("ShowerHolder", (7.6, 3.0), tool("shower", "spaShower", (1.0, 1.6), [
+        holder("SoapHolder", (-7.6, -1.6), tool("soap", "spaSoap", (1.1, 0.7), [obj("Shine", (0.2, 0.15))])),
+        holder("ShowerHolder", (7.6, 2.4), tool("shower", "spaShower", (1.0, 1.6), [
             obj("Spray", (-0.2, -0.7), [particles([0.55, 0.8, 1, 1], size=0.15, speed=3, life=0.5)])])),
-        holder("DryerHolder", (7.6, 0.9), tool("Dryer", "spaDryer", (1.6, 1.2), [
+        holder("DryerHolder", (7.6, 0.4), tool("Dryer", "spaDryer", (1.6, 1.2), [
             obj("Air", (-0.85, 0.25), [particles([1, 1, 1, 0.7], looping=True, size=0.12, speed=3, life=0.4)])])),
-        holder("TowelHolder", (7.6, -1.2), tool("towel", "spaTowel", (1.2, 1.2), [
+        holder("TowelHolder", (7.6, -1.6), tool("towel", "spaTowel", (1.2, 1.2), [
             obj("Grip", (0, 0)),
             obj("Open", (0, 0), [sr("spaTowelOpen", TOOL_ORDER)], active=False)])),
     ]
@@ -291,11 +291,11 @@ def scene():
                                            "sortingOrder": 50}]),
         obj("Templates", active=False, children=[
             obj("Bubble", comps=[sr("spaBubble", BUBBLE_ORDER),
-                                 {"type": "Bubble", "riseSpeed": 1.2, "sway": 0.25, "swayPeriod": 1.4,
-                                  "lifetime": 3.5}]),
+                                 {"type": "Bubble", "riseSpeed": 1.8, "drift": 0.8, "sway": 0.2,
+                                  "swayPeriod": 1.4, "lifetime": 3.5}]),
             obj("MakerBubble", comps=[sr("spaBubbleRainbow", BUBBLE_ORDER),
-                                      {"type": "Bubble", "riseSpeed": 0.9, "sway": 0.35, "swayPeriod": 1.8,
-                                       "lifetime": 4.0}]),
+                                      {"type": "Bubble", "riseSpeed": 1.1, "drift": 0.6,
+                                       "sway": 0.35, "swayPeriod": 1.8, "lifetime": 4.0}]),
         ]),
         obj("Canvas", comps=[{"type": "Canvas", "referenceResolution": [1280, 720]}], children=[
             obj("HomeButton", comps=[
