@@ -206,6 +206,25 @@ TEST(SpaLevel, TheTapFillsTheTubOnceAndIgnoresLaterPresses) {
     r.noExceptions();
 }
 
+TEST(SpaLevel, TheToysCannotBeTakenWhileTheWaterRisesAndCanOnceTheTubIsFull) {
+    setUp();
+    Road r;
+    r.openTap();
+    r.sim.seconds(2.0f);
+    const Vector3 at = r.pos("/Ball");
+    r.press("/Ball");
+    r.moveTo(kBody);
+    EXPECT_TRUE(near(r.pos("/Ball"), at)) << "its collider is still off";
+    EXPECT_TRUE(r.obj("/Ball").activeSelf());
+    r.release();
+    EXPECT_EQ(plays(r, "ToySound"), 0u);
+    r.sim.seconds(3.1f);
+    r.dropOnBody("/Ball");
+    EXPECT_FALSE(r.obj("/Ball").activeSelf());
+    EXPECT_EQ(plays(r, "ToySound"), 1u);
+    r.noExceptions();
+}
+
 TEST(SpaLevel, TheBottleMakesAtMostOneBubbleEveryTenthOfASecondAndOnlyOverTheFilledTub) {
     setUp();
     Road r;
