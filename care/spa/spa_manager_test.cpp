@@ -3,6 +3,7 @@
 #include "care/spa/spa_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,45 @@ TEST(SpaLevel, TheToysCannotBeTakenWhileTheWaterRisesAndCanOnceTheTubIsFull) {
     r.dropOnBody("/Ball");
     EXPECT_FALSE(r.obj("/Ball").activeSelf());
     EXPECT_EQ(plays(r, "ToySound"), 1u);
+    r.noExceptions();
+}
+
+TEST(SpaLevel, OnceTheTubIsFullAToyAndAToolHolderPulseInTurnEveryThreeSeconds) {
+    setUp();
+    Road r;
+    r.press("/Null");  // the filling ends 5 s after this frame
+    const double filled = r.sim.realTime() + 5;
+    r.release();
+    const std::vector<std::string> toys = {"/Ball", "/Glass", "/BubbleMaker", "/FishCatcher", "/ship"};
+    const std::vector<std::string> holders = {"/BottleHolder", "/ShampooHolder", "/SoapHolder",
+                                              "/ShowerHolder", "/DryerHolder", "/TowelHolder"};
+    auto moving = [&](const std::vector<std::string>& objects) {
+        for (const std::string& o : objects)
+            if (!near(r.obj(o).transform().localScale(), {1, 1, 1})) return true;
+        return false;
+    };
+    // Seconds into each 6 s cycle after the filling: a toy pulses for 0.6 s from 3 s, a holder
+    // from 6 s (0 of the next cycle).
+    std::vector<int> toyRounds(3), holderRounds(3);
+    while (r.sim.realTime() < filled + 18.5) {
+        r.sim.frame();
+        const double t = r.sim.realTime() - filled;
+        const int cycle = static_cast<int>(std::floor(t / 6));
+        const double in = t - 6 * cycle;
+        if (moving(toys)) {
+            EXPECT_TRUE(t > 0 && in > 2.95 && in < 3.65) << t;
+            if (cycle < 3) ++toyRounds[cycle];
+        }
+        if (moving(holders)) {
+            EXPECT_TRUE(t > 5 && (in < 0.65 || in > 5.95)) << t;
+            const int round = static_cast<int>(std::lround(t / 6)) - 1;
+            if (round >= 0 && round < 3) ++holderRounds[round];
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(toyRounds[i], 10) << "a toy pulses in cycle " << i;
+        EXPECT_GT(holderRounds[i], 10) << "a holder pulses at the end of cycle " << i;
+    }
     r.noExceptions();
 }
 
