@@ -15,7 +15,10 @@ struct AppRun {
 };
 
 AppRun runApp(const std::string& args) {
-    std::string cmd = std::string(MINIGAMES_EXE) + " " + args + " 2>&1";
+    // Appended piece by piece: g++ 12 misreads the inlined concatenation of literals as out of
+    // bounds (-Warray-bounds).
+    std::string cmd = MINIGAMES_EXE;
+    cmd.append(" ").append(args).append(" 2>&1");
     FILE* p = popen(cmd.c_str(), "r");
     std::string out;
     char buf[4096];
@@ -58,20 +61,56 @@ TEST(App, UnknownSceneAndBadOptionsFailWithAMessage) {
 }
 
 #include "app/games.h"
+#include "engine/ads/ads.h"
+#include "engine/ads/fake_ads.h"
+#include "engine/core/log.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine.h"
 
-TEST(Scenes, EverySceneOfTheBuildListLoads) {
+namespace {
+
+// A component whose start step fails, as a scene mistake or a faulty manager would.
+struct ThrowsOnStart : engine::Behaviour {
+    void start() override { throw std::runtime_error("broken start"); }
+};
+
+// Loads the scene of `dir`'s catalogue and runs one frame; answers the failures the guard logged
+// ("Exception in ..." lines), which the guard would otherwise swallow.
+std::vector<std::string> failuresOfLoadAndFirstFrame(const std::string& dir, const std::string& name) {
+    engine::LogCapture log;
+    engine::World world;
+    world.setScenes(engine::SceneCatalog::load(dir));
+    world.loadSceneNow(name);
+    EXPECT_EQ(world.activeSceneName(), name);
+    world.frame(1.0f / 60);
+    std::vector<std::string> failures;
+    for (const std::string& line : log.lines())
+        if (line.find("Exception in") != std::string::npos) failures.push_back(line);
+    return failures;
+}
+
+}  // namespace
+
+TEST(Scenes, EverySceneOfTheBuildListLoadsAndStartsWithoutAFailure) {
     engine::registerEngine();
     app::registerGames();
-    engine::SceneCatalog catalog = engine::SceneCatalog::load("scenes");
-    for (const std::string& name : catalog.scenes) {
-        engine::World world;
-        world.setScenes(catalog);
-        EXPECT_NO_THROW(world.loadSceneNow(name)) << name;
-        EXPECT_EQ(world.activeSceneName(), name);
-        EXPECT_NO_THROW(world.frame(1.0f / 60)) << name;
+    // The ads controller of the menu starts the SDK, which the app installs at launch.
+    engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>());
+    for (const std::string& name : engine::SceneCatalog::load("scenes").scenes) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> failures;
+        ASSERT_NO_THROW(failures = failuresOfLoadAndFirstFrame("scenes", name)) << "the scene does not load";
+        EXPECT_EQ(failures, std::vector<std::string>{});
     }
+    engine::ads::setCurrent(nullptr);
+}
+
+TEST(Scenes, AStartStepThatThrowsIsReportedAsAFailure) {
+    engine::registerEngine();
+    engine::Registry::global().add<ThrowsOnStart>("ThrowsOnStart");
+    EXPECT_EQ(failuresOfLoadAndFirstFrame("app/testdata", "BrokenStart"),
+              std::vector<std::string>{"Exception in ThrowsOnStart.Start: broken start"});
 }
 
 #include <cstdlib>

@@ -2,12 +2,12 @@
 
 #include "care/register_care.h"
 #include "common/register_common.h"
-#include "shell/register_shell.h"
+#include "shell/screens/register_screens.h"
 
 namespace app {
 
 void registerGames() {
-    shell::registerShell();
+    shell::registerScreens();
     common::registerCommon();
     care::registerCare();
 }

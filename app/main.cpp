@@ -18,7 +18,7 @@
 #include "engine/services/preferences.h"
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
-#include "engine/testing/script.h"
+#include "engine/playback/script.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ int run(const app::Options& o) {
 
     engine::World world;
     world.setScenes(engine::SceneCatalog::load(o.scenesDir));
-    std::optional<engine::testing::ScriptRunner> script;
-    if (!o.script.empty()) script = engine::testing::ScriptRunner::parseFile(o.script);
+    std::optional<engine::playback::ScriptRunner> script;
+    if (!o.script.empty()) script = engine::playback::ScriptRunner::parseFile(o.script);
 
     auto window = app::openWindow(o, world);
     const std::string first = o.scene.empty() ? world.scenes().first : o.scene;

@@ -9,9 +9,6 @@ namespace care {
 
 // One line per game of this folder.
 void registerCare() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     common::registerCommon();
     registerDiaper(engine::Registry::global());
     registerSpa(engine::Registry::global());

@@ -24,7 +24,7 @@ void setPositionIn(engine::Transform& t, DragSpace space, Vector3 p) {
 }
 
 void playDragSound() {
-    if (shell::SoundManager* sm = shell::SoundManager::Instance.get()) sm->dragSound->play();
+    shell::SoundManager::play(&shell::SoundManager::dragSound);
 }
 
 Vector3 pointerWorldPoint() {

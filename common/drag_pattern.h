@@ -65,14 +65,6 @@ void stopOwnMotion(engine::GameObject& obj, bool scalePulse);
 // per second times the frame's delta time, or a fixed step per frame.
 bool glideStep(engine::Transform& t, engine::Vector3 target, float maxStep, DragSpace space);
 
-// The component of the object that a step relies on; throws MissingReference naming the object
-// and `what` when it has none.
-template <class T>
-T& need(engine::GameObject& obj, std::string_view what) {
-    if (T* c = obj.getComponent<T>()) return *c;
-    throw engine::MissingReference("'" + obj.name + "' has no " + std::string(what));
-}
-
 // The object's parent; throws MissingReference when it is a root.
 engine::GameObject& parentOf(engine::GameObject& obj);
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "common/drag_pattern.h"
+#include "common/drag_test_scene.h"
 #include "common/register_common.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -16,94 +17,104 @@
 namespace {
 
 using common::Drag;
+using drag_test::dragTo;
+using drag_test::draggable;
 using engine::GameObject;
 using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// ---- stand-ins for the two managers Drag reports to ------------------------------------------
+// ---- a stand-in game that adds a press row of its own ---------------------------------------
 
-// Records every call Drag makes on the diaper game's manager.
-class StandInDiaper : public engine::Behaviour, public common::DiaperDrops {
+// The stand-in game's manager as its row knows it: ToyTouch on its static instance.
+class StandInGame : public engine::Behaviour {
 public:
-    static inline engine::Ref<StandInDiaper> Instance;
-    engine::Ref<GameObject> DummyHand;
-    std::vector<std::string> calls;
-
-    void awake() override { Instance = this; }
-    void openSrip(GameObject& s) override { calls.push_back("openSrip " + s.name); }
-    void closeSrip(GameObject& s) override { calls.push_back("closeSrip " + s.name); }
-    void pecifierCollider(GameObject& p, GameObject& f) override {
-        calls.push_back("pecifierCollider " + p.name + " " + f.name);
-    }
-    void BinTouch() override { calls.push_back("BinTouch"); }
-    void ChangeDiaper(GameObject& d) override { calls.push_back("ChangeDiaper " + d.name); }
-    void TissueCollider(GameObject& t) override { calls.push_back("TissueCollider " + t.name); }
-    void HandCollider(GameObject& h) override { calls.push_back("HandCollider " + h.name); }
-    engine::Ref<GameObject> dummyHand() const override { return DummyHand; }
-
-    static void describe(engine::Describer<StandInDiaper>& d) {
-        d.field("DummyHand", &StandInDiaper::DummyHand);
-    }
-};
-
-// The bedtime game's manager as far as Drag knows it: a "SleepManager" with "ToyTouch".
-class StandInSleep : public engine::Behaviour {
-public:
+    static inline engine::Ref<StandInGame> Instance;
     std::vector<std::string> touched;
+    void awake() override { Instance = this; }
     void ToyTouch(GameObject& toy) {
         touched.push_back(toy.name);
         toy.transform().setPosition({3, 3, toy.transform().position().z});
-    }
-    static void describe(engine::Describer<StandInSleep>& d) {
-        d.method("ToyTouch", &StandInSleep::ToyTouch);
     }
 };
 
 void setUp() {
     common::registerCommon();
-    engine::Registry::global().add<StandInDiaper>("StandInDiaper");
-    engine::Registry::global().add<StandInSleep>("SleepManager");
-    common::diaperManagerInstance = []() -> common::DiaperDrops* { return StandInDiaper::Instance.get(); };
+    engine::Registry::global().add<StandInGame>("StandInGame");
+    // A toy row of a game: a press on an object tagged "toy" in the game's scene "ToyLevel"
+    // calls its manager, ahead of every other row of Drag.
+    Drag::rows.add({.key = 100,
+                    .event = common::DragEvent::Press,
+                    .matches =
+                        [](Drag& d, GameObject*) {
+                            return common::tagged(d, "toy") && d.gameObject().world().activeSceneName() == "ToyLevel";
+                        },
+                    .act = [](Drag& d, GameObject*) { StandInGame::Instance->ToyTouch(d.gameObject()); }});
 }
 
-// A scene with a camera, the sound registry's drag sound, the stand-in diaper manager with its
-// hint hand, and `objects`.
-Json scene(const std::string& name, Json objects, bool withManager = true) {
-    Json all = Json::parse(R"([
-        {"name": "Sounds", "components": [{"type": "SoundManager", "dragSound": "/Sounds/Drag"}], "children": [
-            {"name": "Drag", "components": [{"type": "AudioSource", "clip": "dragSound", "playOnAwake": false}]}]},
-        {"name": "DummyHand", "active": false}])");
-    if (withManager)
-        all.push_back(Json::parse(R"({"name": "Manager",
-            "components": [{"type": "StandInDiaper", "DummyHand": "/DummyHand"}]})"));
-    for (auto& o : objects) all.push_back(o);
-    return Json{{"name", name}, {"camera", {{"size", 5}}}, {"objects", all}};
+// The drag scene with `objects`.
+Json scene(const std::string& name, Json objects) {
+    return drag_test::dragScene(name, std::move(objects));
 }
 
-// A draggable box at (x, y, z).
-Json draggable(const std::string& name, float x, float y, const std::string& tag = "Untagged",
-               Json dragFields = Json::object(), float z = 0) {
-    Json drag = {{"type", "Drag"}};
-    drag.update(dragFields);
-    return Json{
-        {"name", name},
-        {"tag", tag},
-        {"position", {x, y, z}},
-        {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}},
-                                    Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}}, drag})}};
+// ---- the row table ------------------------------------------------------------------------------
+
+// A script that only records which rows acted.
+struct Probe {
+    std::vector<int> acted;
+    bool retagged = false;
+};
+using ProbeRows = common::DragRows<Probe>;
+
+template <int Key>
+void note(Probe& p, GameObject*) {
+    p.acted.push_back(Key);
+}
+bool always(Probe&, GameObject*) {
+    return true;
+}
+bool afterRetag(Probe& p, GameObject*) {
+    return p.retagged;
+}
+void retag(Probe& p, GameObject*) {
+    p.retagged = true;
+    p.acted.push_back(150);
 }
 
-StandInDiaper& manager(Sim& sim) {
-    return sim.get<StandInDiaper>("Manager");
+TEST(DragRows, RowsRunInKeyOrderWhateverTheOrderTheyWereAddedInAndSeeWhatEarlierRowsChanged) {
+    using E = common::DragEvent;
+    ProbeRows rows;
+    // Two games registering in either order: the second's keys fall between the first's.
+    rows.add({{200, E::Press, afterRetag, note<200>}, {400, E::Press, always, note<400>}, {300, E::Release, always, note<300>}});
+    rows.add({{150, E::Press, always, retag}, {100, E::Press, always, note<100>}});
+    EXPECT_EQ(rows.size(), 5u);
+    rows.add({150, E::Press, always, retag});  // the same row again: a second registration
+    EXPECT_EQ(rows.size(), 5u);
+
+    Probe p;
+    rows.dispatch(p, E::Press, nullptr);
+    EXPECT_EQ(p.acted, (std::vector<int>{100, 150, 200, 400})) << "row 200 matches once row 150 retagged";
+    p.acted.clear();
+    rows.dispatch(p, E::Release, nullptr);
+    EXPECT_EQ(p.acted, std::vector<int>{300});
+    p.acted.clear();
+    rows.dispatch(p, E::TriggerEnter, nullptr);
+    EXPECT_TRUE(p.acted.empty());
 }
 
-// Presses on the object, drags the pointer to (x, y) and lets the object follow for a frame.
-void dragTo(Sim& sim, const std::string& path, float x, float y) {
-    sim.press(path);
-    sim.frame();
-    sim.moveTo(x, y);
-    sim.frame();
+TEST(DragRows, ADifferentRowOnATakenKeyIsRefusedAndTheTableKeepsTheFirst) {
+    using E = common::DragEvent;
+    ProbeRows rows;
+    rows.add({100, E::Press, always, note<100>});
+    try {
+        rows.add({100, E::Press, always, note<101>});
+        ADD_FAILURE() << "the second row took the key";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "drag row key 100 is taken by another row");
+    }
+    Probe p;
+    rows.dispatch(p, E::Press, nullptr);
+    EXPECT_EQ(p.acted, std::vector<int>{100});
 }
 
 // ---- the pattern's pieces ---------------------------------------------------------------------
@@ -220,22 +231,6 @@ TEST(Drag, WithTheTimeScaleAtZeroAReleasedObjectWaitsAndThenGlidesOn) {
 
 // ---- step lock ----------------------------------------------------------------------------------
 
-TEST(Drag, ALockedObjectSoundsAndRunsItsPressRowsButNeverMoves) {
-    setUp();
-    Sim sim(scene("Fixture", Json::array({draggable("Strip", 2, 2, "strip", {{"isStop", true}})})));
-    auto& t = sim.obj("Strip").transform();
-    auto& sound = sim.get<engine::AudioSource>("/Sounds/Drag");
-    dragTo(sim, "Strip", -4, -3);
-    EXPECT_TRUE(sound.isPlaying());
-    EXPECT_EQ(manager(sim).calls, std::vector<std::string>{"openSrip Strip"});
-    EXPECT_FLOAT_EQ(t.position().x, 2);
-    sim.release();
-    sim.seconds(0.5f);
-    EXPECT_FALSE(sim.get<Drag>("Strip").isDone);
-    EXPECT_FLOAT_EQ(t.position().x, 2);
-    EXPECT_FLOAT_EQ(t.position().y, 2);
-}
-
 TEST(Drag, ALockSetWhileHeldStopsTheObjectOnTheNextFrameAndStartsNoGlide) {
     setUp();
     Sim sim(scene("Fixture", Json::array({draggable("Box", -3, 1)})));
@@ -281,188 +276,6 @@ TEST(Drag, TheDraggedObjectsOwnMotionStopsAndItKeepsItsZ) {
     EXPECT_EQ(p.z, 2.5f);
 }
 
-// ---- press and release rows -------------------------------------------------------------------
-
-TEST(Drag, AFinishObjectIsRetaggedDiaperOnPressAndFollowsUnlessRetaggedFinishWhileHeld) {
-    setUp();
-    Sim sim(scene("Fixture", Json::array({draggable("New", -3, 1, "Finish")})));
-    auto& obj = sim.obj("New");
-    sim.press("New");
-    sim.frame();
-    EXPECT_EQ(obj.tag, "diaper");
-    EXPECT_TRUE(sim.obj("DummyHand").activeSelf()) << "the retagged object also matches the diaper row";
-    sim.moveTo(2, 2);
-    sim.frame();
-    EXPECT_NEAR(obj.transform().position().x, 2, 1e-4f);
-
-    obj.tag = "Finish";
-    sim.moveTo(4, -1);
-    sim.frame();
-    EXPECT_NEAR(obj.transform().position().x, 2, 1e-4f) << "an object tagged Finish is held in place";
-    sim.release();
-    sim.frame();
-    EXPECT_TRUE(sim.obj("DummyHand").activeSelf())
-        << "the release row is the diaper tag's, which it no longer has";
-    sim.seconds(0.5f);
-    EXPECT_FLOAT_EQ(obj.transform().position().x, -3) << "it still glides back";
-}
-
-// A holder tagged `holderTag` with a pulse, and its tool with an image and a particle child.
-Json toolOnHolder(const std::string& holderTag, const std::string& toolName) {
-    Json j = Json::parse(R"({"name": "Holder", "position": [4, 2, 0], "components": [
-        {"type": "ScaleHelper2", "FinalScale": [1.2, 1.2, 1], "loopType": "pingPong", "time": 0.5}], "children": [
-        {"name": "TOOL", "tag": "Tool", "components": [
-            {"type": "Image", "sprite": "tissue"}, {"type": "BoxCollider2D", "size": [1, 1]},
-            {"type": "Rigidbody2D", "bodyType": "kinematic"}, {"type": "Drag"}], "children": [
-            {"name": "Puff", "components": [{"type": "ParticleSystem", "playOnAwake": false}]}]}]})");
-    j["tag"] = holderTag;
-    j["children"][0]["name"] = toolName;
-    return j;
-}
-
-TEST(Drag, AToolPressStopsItsHoldersPulseAndItsReleaseRestartsItOnlyWhileTheHolderIsADropPlace) {
-    setUp();
-    for (const char* holderTag : {"drop", "done"}) {
-        SCOPED_TRACE(holderTag);
-        Sim sim(scene("Fixture", Json::array({toolOnHolder(holderTag, "Powder")})));
-        auto& holder = sim.obj("Holder");
-        auto& pulse = sim.get<shell::ScaleHelper2>("Holder");
-        auto& image = sim.get<engine::Image>("Powder");
-        image.setEnabled(false);
-        sim.frames(10);  // the pulse has grown the holder a little
-        EXPECT_GT(holder.transform().localScale().x, 1.01f);
-
-        sim.press("Powder");
-        sim.frame();
-        EXPECT_TRUE(sim.obj("DummyHand").activeSelf());
-        EXPECT_TRUE(image.enabled());
-        EXPECT_FALSE(pulse.enabled());
-        EXPECT_FLOAT_EQ(holder.transform().localScale().x, 1);
-        sim.get<engine::ParticleSystem>("Puff").play();
-
-        sim.release();
-        sim.frame();
-        EXPECT_FALSE(sim.obj("DummyHand").activeSelf());
-        EXPECT_FALSE(sim.get<engine::ParticleSystem>("Puff").isPlaying());
-        EXPECT_EQ(pulse.enabled(), std::string(holderTag) == "drop");
-        sim.seconds(1);
-        EXPECT_TRUE(image.enabled()) << "only the tissue hides its image";
-    }
-}
-
-TEST(Drag, TheTissueLosesItsImageHalfASecondAfterEveryRelease) {
-    setUp();
-    Sim sim(scene("Fixture", Json::array({toolOnHolder("drop", "TissueTool")})));
-    auto& image = sim.get<engine::Image>("TissueTool");
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        sim.press("TissueTool");
-        sim.frame();
-        EXPECT_TRUE(image.enabled());
-        sim.release();
-        sim.frame();
-        sim.seconds(0.45f);
-        EXPECT_TRUE(image.enabled());
-        sim.seconds(0.1f);
-        EXPECT_FALSE(image.enabled());
-    }
-}
-
-TEST(Drag, TheSpinnerGetsATorqueAndThePacifierHidesItsHintOnPress) {
-    setUp();
-    Json spinner = Json::parse(R"({"name": "spinner", "position": [-5, 3, 0], "components": [
-        {"type": "CircleCollider2D", "radius": 0.5}, {"type": "Rigidbody2D", "gravityScale": 0},
-        {"type": "Drag", "isStop": true}]})");
-    Json pecifier = draggable("pecifier", 5, 3);
-    pecifier["children"] = Json::array({Json{{"name", "Glow"}}});
-    Sim sim(scene("Fixture", Json::array({spinner, pecifier})));
-    auto& body = sim.get<engine::Rigidbody2D>("spinner");
-    sim.frames(3);
-    EXPECT_FLOAT_EQ(body.angularVelocity(), 0);
-    sim.click("spinner");
-    sim.fixedSteps(2);
-    EXPECT_GT(body.angularVelocity(), 0);
-
-    sim.click("pecifier");
-    sim.frame();
-    EXPECT_FALSE(sim.obj("Glow").activeSelf());
-    EXPECT_TRUE(manager(sim).calls.empty());
-}
-
-TEST(Drag, StripAndClosingStripPressesReachTheManagerAndDiaperRowsShowAndHideTheHintHand) {
-    setUp();
-    Sim sim(scene("Fixture", Json::array({draggable("LeftStrip", -5, 3, "strip", {{"isStop", true}}),
-                                          draggable("RightStrip222", 0, 3, "fruit", {{"isStop", true}}),
-                                          draggable("New", 5, 3, "diaper")})));
-    sim.click("LeftStrip");
-    sim.frame();
-    sim.click("RightStrip222");
-    sim.frame();
-    EXPECT_EQ(manager(sim).calls,
-              (std::vector<std::string>{"openSrip LeftStrip", "closeSrip RightStrip222"}));
-    EXPECT_FALSE(sim.obj("DummyHand").activeSelf());
-    sim.press("New");
-    sim.frame();
-    EXPECT_TRUE(sim.obj("DummyHand").activeSelf());
-    sim.release();
-    sim.frame();
-    EXPECT_FALSE(sim.obj("DummyHand").activeSelf());
-}
-
-// ---- contact rows -------------------------------------------------------------------------------
-
-TEST(Drag, ContactsCallTheManagerByOwnNameOrTagAndTheOtherObjectsName) {
-    setUp();
-    struct Case {
-        const char *own, *tag, *other;
-        std::vector<std::string> calls;  // over three physics steps: an enter and two stays
-    };
-    const Case cases[] = {
-        {"pecifier", "Untagged", "FaceCollider", {"pecifierCollider pecifier FaceCollider"}},
-        {"Diaper", "Untagged", "Bin", {"BinTouch"}},
-        {"New", "diaper", "DummyCollider", {"ChangeDiaper New"}},
-        {"Powder", "Tool", "DummyCollider", {"TissueCollider Powder", "TissueCollider Powder"}},
-        {"HandCollider",
-         "Untagged",
-         "DummyCollider",
-         {"HandCollider HandCollider", "HandCollider HandCollider"}},
-        // Other pairings call nothing.
-        {"pecifier", "Untagged", "Bin", {}},
-        {"Diaper", "Untagged", "DummyCollider", {}},
-        {"Diaper", "diaper", "Bin", {"BinTouch"}},
-        {"Powder", "Tool", "FaceCollider", {}},
-        {"New", "diaper", "FaceCollider", {}},
-        {"HandCollider", "Tool", "Bin", {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.own) + "/" + c.tag + " on " + c.other);
-        Json target = {
-            {"name", c.other},
-            {"position", {0, 0, 0}},
-            {"components",
-             Json::array({Json{{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}}})}};
-        Sim sim(scene("Fixture", Json::array({draggable(c.own, 0.3f, 0.2f, c.tag), target})));
-        sim.fixedSteps(3);
-        EXPECT_EQ(manager(sim).calls, c.calls);
-    }
-}
-
-TEST(Drag, WithoutADiaperManagerItsRowsEndTheHandlerAndThePatternGoesOn) {
-    setUp();
-    Sim sim(scene("Fixture", Json::array({draggable("Strip", -3, 1, "strip")}), false));
-    sim.press("Strip");
-    sim.frame();
-    EXPECT_TRUE(sim.log().contains("Exception in Drag.OnMouseDown"));
-    EXPECT_TRUE(sim.get<engine::AudioSource>("/Sounds/Drag").isPlaying())
-        << "the sound comes before the rows";
-    sim.moveTo(2, 2);
-    sim.frame();
-    EXPECT_NEAR(sim.obj("Strip").transform().position().x, 2, 1e-4f);
-    sim.release();
-    sim.seconds(0.5f);
-    EXPECT_FLOAT_EQ(sim.obj("Strip").transform().position().x, -3);
-}
-
 TEST(Drag, WithoutASoundRegistryAPressIsSilentAndNothingElseChanges) {
     setUp();
     Json j = scene("Fixture", Json::array({draggable("Box", -3, 1)}));
@@ -473,20 +286,20 @@ TEST(Drag, WithoutASoundRegistryAPressIsSilentAndNothingElseChanges) {
     EXPECT_FALSE(sim.log().contains("Exception"));
 }
 
-// ---- the bedtime toys and the shape pieces ----------------------------------------------------
+// ---- a game's row and objects that match none --------------------------------------------------
 
-TEST(Drag, ABedtimeToyIsTouchedOnlyInTheBedtimeSceneAndGlidesBackToWhereItWasPressed) {
+TEST(Drag, AGamesToyRowActsOnlyInItsSceneAndTheToyGlidesBackToWhereItWasPressed) {
     setUp();
-    Json sleep = Json::parse(R"({"name": "SleepManager", "components": [{"type": "SleepManager"}]})");
-    for (const char* sceneName : {"sleepLevel", "Fixture"}) {
+    Json game = Json::parse(R"({"name": "GameManager", "components": [{"type": "StandInGame"}]})");
+    for (const char* sceneName : {"ToyLevel", "Fixture"}) {
         SCOPED_TRACE(sceneName);
-        Sim sim(scene(sceneName, Json::array({sleep, draggable("Teddy", -3, 1, "sp")}), false));
+        Sim sim(scene(sceneName, Json::array({game, draggable("Teddy", -3, 1, "toy")})));
         auto& t = sim.obj("Teddy").transform();
         sim.press("Teddy");
         sim.frame();
-        const bool inBedtime = std::string(sceneName) == "sleepLevel";
-        EXPECT_EQ(sim.get<StandInSleep>("SleepManager").touched.size(), inBedtime ? 1u : 0u);
-        EXPECT_FLOAT_EQ(t.position().x, inBedtime ? 3 : -3);
+        const bool inGame = std::string(sceneName) == "ToyLevel";
+        EXPECT_EQ(sim.get<StandInGame>("GameManager").touched.size(), inGame ? 1u : 0u);
+        EXPECT_FLOAT_EQ(t.position().x, inGame ? 3 : -3);
         sim.release();
         sim.seconds(0.5f);
         EXPECT_FLOAT_EQ(t.position().x, -3);
@@ -495,17 +308,17 @@ TEST(Drag, ABedtimeToyIsTouchedOnlyInTheBedtimeSceneAndGlidesBackToWhereItWasPre
     }
 }
 
-TEST(Drag, ABedtimeToyWithoutASleepManagerLogsAndStillFollows) {
+TEST(Drag, AToyWithoutItsGamesManagerLogsAndStillFollows) {
     setUp();
-    Sim sim(scene("sleepLevel", Json::array({draggable("Teddy", -3, 1, "sp")}), false));
+    Sim sim(scene("ToyLevel", Json::array({draggable("Teddy", -3, 1, "toy")})));
     dragTo(sim, "Teddy", 1, 1);
     EXPECT_TRUE(sim.log().contains("Exception in Drag.OnMouseDown"));
     EXPECT_NEAR(sim.obj("Teddy").transform().position().x, 1, 1e-4f);
 }
 
-TEST(Drag, AShapePieceMatchesNoRowAndAFittedPieceStaysPut) {
+TEST(Drag, APieceMatchesNoRowAndAFittedPieceStaysPut) {
     setUp();
-    Sim sim(scene("Fixture", Json::array({draggable("Triangle", -3, 1, "Untagged")}), false));
+    Sim sim(scene("Fixture", Json::array({draggable("Triangle", -3, 1, "Untagged")})));
     auto& t = sim.obj("Triangle").transform();
     auto& drag = sim.get<Drag>("Triangle");
     dragTo(sim, "Triangle", 2, -2);

@@ -8,9 +8,6 @@ namespace common {
 
 // One line per source file of this folder.
 void registerCommon() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     shell::registerShell();
     registerDrag(engine::Registry::global());
 }

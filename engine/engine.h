@@ -1,5 +1,5 @@
 // Registers every engine module's component types and frame systems. Call once at start-up
-// (the app and each test program); calling again does nothing.
+// (the app and each test program); calling again registers nothing new.
 #pragma once
 
 namespace engine {

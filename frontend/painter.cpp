@@ -27,52 +27,23 @@ engine::Color mul(engine::Color a, engine::Color b) {
     return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
 }
 
-// The camera as the frame sees it; without a main camera, an orthographic size of 5 at the origin.
-struct CameraView {
-    engine::Vector3 position{0, 0, -10};
-    float size = 5;
-};
-
-CameraView findCamera(engine::World& world, engine::Color& background) {
-    CameraView v;
-    background = {0, 0, 0, 1};
-    for (engine::GameObject* g : world.objects()) {
-        if (g->tag != "MainCamera" || !g->activeInHierarchy()) continue;
-        for (engine::Camera* c : g->getComponents<engine::Camera>())
-            if (c->enabled()) {
-                v.position = c->transform().position();
-                v.size = c->orthographicSize;
-                background = c->backgroundColor;
-                return v;
-            }
-    }
-    return v;
-}
-
 }  // namespace
 
 struct Painter::View {
     int w = 0, h = 0;
-    CameraView cam;
+    engine::Vector3 camPosition{0, 0, -10};
+    float camSize = 5;
     bool overlay = false;  // points are screen pixels (overlay canvas) rather than world units
 
     SDL_FPoint px(engine::Vector3 p) const {
         if (overlay) return {p.x, static_cast<float>(h) - p.y};
-        float halfH = cam.size, halfW = cam.size * static_cast<float>(w) / static_cast<float>(std::max(1, h));
-        float sx = halfW != 0 ? ((p.x - cam.position.x) / halfW + 1) * 0.5f * static_cast<float>(w) : 0;
-        float sy = halfH != 0 ? ((p.y - cam.position.y) / halfH + 1) * 0.5f * static_cast<float>(h) : 0;
+        float halfH = camSize, halfW = camSize * static_cast<float>(w) / static_cast<float>(std::max(1, h));
+        float sx = halfW != 0 ? ((p.x - camPosition.x) / halfW + 1) * 0.5f * static_cast<float>(w) : 0;
+        float sy = halfH != 0 ? ((p.y - camPosition.y) / halfH + 1) * 0.5f * static_cast<float>(h) : 0;
         return {sx, static_cast<float>(h) - sy};
     }
 };
 
-struct Painter::Item {
-    enum class Kind { Sprite, Image, Line, Particles } kind;
-    engine::Component* component;
-    int sortingOrder;
-    float z;
-    std::size_t index;
-    engine::SpriteMaskInteraction mask = engine::SpriteMaskInteraction::None;
-};
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(renderer) {
     maskInside_ =
@@ -223,8 +194,8 @@ void Painter::drawLabel(const std::string& name, const SDL_FPoint c[4], SDL_Colo
 
 // ---- world pass
 
-void Painter::drawItem(const Item& item, const View& view) {
-    using Kind = Item::Kind;
+void Painter::drawItem(const engine::DrawItem& item, const View& view) {
+    using Kind = engine::DrawItem::Kind;
     if (item.kind == Kind::Sprite) {
         auto& sr = static_cast<engine::SpriteRenderer&>(*item.component);
         const engine::SpriteInfo& info = sr.sprite.info();
@@ -313,43 +284,10 @@ void Painter::drawMaskLayer(const std::vector<engine::SpriteMask*>& masks, const
     SDL_SetRenderTarget(renderer_, target_);
 }
 
-void Painter::paintWorld(engine::World& world, const View& view) {
-    std::vector<Item> items;
-    std::vector<engine::SpriteMask*> masks;
-    std::size_t index = 0;
-    bool anyMasked = false;
-    for (engine::GameObject* g : world.objects()) {
-        ++index;
-        if (!g->activeInHierarchy()) continue;
-        for (const auto& up : g->components()) {
-            engine::Component* c = up.get();
-            if (c->destroyed()) continue;
-            float z = g->transform().position().z;
-            if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c)) {
-                if (sr->enabled() && !sr->sprite.empty()) {
-                    items.push_back(
-                        {Item::Kind::Sprite, sr, sr->sortingOrder, z, index, sr->maskInteraction});
-                    anyMasked = anyMasked || sr->maskInteraction != engine::SpriteMaskInteraction::None;
-                }
-            } else if (auto* img = dynamic_cast<engine::Image*>(c)) {
-                if (img->enabled() && !engine::Canvas::rootOf(*g))
-                    items.push_back({Item::Kind::Image, img, 0, z, index});
-            } else if (auto* line = dynamic_cast<engine::LineRenderer*>(c)) {
-                if (line->enabled() && line->positionCount() > 0)
-                    items.push_back({Item::Kind::Line, line, line->sortingOrder, z, index});
-            } else if (auto* ps = dynamic_cast<engine::ParticleSystem*>(c)) {
-                if (ps->isPlaying()) items.push_back({Item::Kind::Particles, ps, ps->sortingOrder, z, index});
-            } else if (auto* m = dynamic_cast<engine::SpriteMask*>(c)) {
-                if (m->enabled()) masks.push_back(m);
-            }
-        }
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.index < b.index;
-    });
-
+void Painter::paintWorld(const engine::DrawList& list, const View& view) {
+    const std::vector<engine::DrawItem>& items = list.world;
+    const std::vector<engine::SpriteMask*>& masks = list.masks;
+    const bool anyMasked = list.anyMasked;
     bool layered =
         anyMasked && exactMasks_ && layer(maskLayer_, view.w, view.h) && layer(runLayer_, view.w, view.h);
     SDL_Rect maskBox{0, 0, 0, 0};
@@ -587,38 +525,20 @@ void Painter::paintCanvas(engine::Canvas& canvas, const View& base) {
 }
 
 void Painter::paint(engine::World& world) {
+    engine::DrawList list = engine::DrawList::collect(world);
     View view;
     view.w = world.screen().width;
     view.h = world.screen().height;
-    engine::Color bg;
-    view.cam = findCamera(world, bg);
+    view.camPosition = list.cameraPosition;
+    view.camSize = list.cameraSize;
     target_ = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_Color b = toSdl(bg);
+    SDL_Color b = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, b.r, b.g, b.b, 255);
     SDL_RenderClear(renderer_);
 
-    paintWorld(world, view);
-
-    struct Root {
-        engine::Canvas* canvas;
-        std::size_t index;
-    };
-    std::vector<Root> roots;
-    std::size_t index = 0;
-    for (engine::GameObject* g : world.objects()) {
-        ++index;
-        if (!g->activeInHierarchy()) continue;
-        for (engine::Canvas* c : g->getComponents<engine::Canvas>())
-            if (c->enabled() && c->isRootCanvas()) {
-                roots.push_back({c, index});
-                break;
-            }
-    }
-    std::stable_sort(roots.begin(), roots.end(), [](const Root& a, const Root& b) {
-        return a.canvas->sortingOrder < b.canvas->sortingOrder;
-    });
-    for (const Root& r : roots) paintCanvas(*r.canvas, view);
+    paintWorld(list, view);
+    for (engine::Canvas* canvas : list.canvases) paintCanvas(*canvas, view);
 }
 
 // ---- ads overlay

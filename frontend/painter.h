@@ -1,9 +1,8 @@
-// Drawing of one frame of a World into the renderer's current target (world.screen()'s size):
-// the world pass (sprites, world-space images, lines, particles in sorting order, masks), then the
-// interface pass (root canvases in order), then the ads overlay. Owns the textures it makes: sprite
-// drawings rasterised at their shown size and placeholders (the catalogue shape in white, tinted
-// when drawn, with the sprite's name) through SpriteTextures, and rendered texts. Internal to the
-// front end.
+// Drawing of one frame of a World into the renderer's current target (world.screen()'s size): it
+// renders the frame's draw list (engine/present/draw_list.h), the world pass with its masks, then
+// the interface pass, then the ads overlay. Owns the textures it makes: sprite drawings rasterised
+// at their shown size and placeholders (the catalogue shape in white, tinted when drawn, with the
+// sprite's name) through SpriteTextures, and rendered texts. Internal to the front end.
 #pragma once
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/world.h"
+#include "engine/present/draw_list.h"
 #include "engine/present/present.h"
 #include "frontend/sprite_textures.h"
 
@@ -45,7 +45,6 @@ private:
         int w = 0, h = 0;
         bool placeholder = false;
     };
-    struct Item;
     struct View;
 
     // The sprite's texture for a quad of those corners (its drawing at the quad's size, or its
@@ -60,9 +59,9 @@ private:
     void drawQuad(const Tex* tex, const SDL_FPoint corners[4], SDL_Color color, bool flipX = false,
                   bool flipY = false);
     void drawLabel(const std::string& name, const SDL_FPoint corners[4], SDL_Color tint);
-    void drawItem(const Item& item, const View& view);
+    void drawItem(const engine::DrawItem& item, const View& view);
     void drawMaskLayer(const std::vector<engine::SpriteMask*>& masks, const View& view);
-    void paintWorld(engine::World& world, const View& view);
+    void paintWorld(const engine::DrawList& list, const View& view);
     void paintCanvas(engine::Canvas& canvas, const View& view);
     void paintElement(engine::GameObject& obj, const View& view, SDL_Rect* clip);
     void drawImage(engine::Image& image, const View& view, SDL_Color tint);

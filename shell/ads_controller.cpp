@@ -9,7 +9,6 @@
 #include "engine/core/world.h"
 #include "engine/services/preferences.h"
 #include "engine/services/settings.h"
-#include "shell/exit_panel.h"
 
 using namespace engine::ads;
 
@@ -31,16 +30,7 @@ struct AdLines {
     const char* reward;  // followed by the amount
 };
 
-void registerAds(engine::Registry& registry) {
-    registry.add<GoogleAdMobController>("GoogleAdMobController");
-    registry.add<ExitPanel>("ExitPanel");
-}
-
-}  // namespace shell
-
 namespace {
-
-using shell::AdLines;
 
 const AdLines kBanner{
     .request = "Requesting Banner ad.",
@@ -472,3 +462,9 @@ void GoogleAdMobController::LoadUmpScene() {
 void GoogleAdMobController::setAdOpenBoolOn() {
     engine::Prefs::setInt("appOpenAd", 0);
 }
+
+void registerAds(engine::Registry& registry) {
+    registry.add<GoogleAdMobController>("GoogleAdMobController");
+}
+
+}  // namespace shell

@@ -28,9 +28,9 @@
 #include "engine/core/registry.h"
 
 namespace shell {
+
 // The status lines of one ad kind (defined with the controller).
 struct AdLines;
-}  // namespace shell
 
 class GoogleAdMobController : public engine::Behaviour {
 public:
@@ -113,7 +113,6 @@ private:
     bool interstitialDestroyed = false;
 };
 
-namespace shell {
-// Registers GoogleAdMobController and ExitPanel (idempotent).
 void registerAds(engine::Registry& registry);
+
 }  // namespace shell

@@ -21,6 +21,7 @@
 using namespace engine;
 using namespace engine::ads;
 using engine::testing::Sim;
+using shell::GoogleAdMobController;
 using Lines = std::vector<std::string>;
 using namespace std::chrono_literals;
 

@@ -19,12 +19,6 @@ using engine::Ref;
 namespace {
 
 // The component the helper works on; a missing one ends the caller's handler.
-template <class T>
-T& need(GameObject& obj, std::string_view type) {
-    if (T* c = obj.getComponent<T>()) return *c;
-    throw engine::MissingReference(std::string(type) + " missing on " + obj.path());
-}
-
 engine::CanvasGroup& groupOf(GameObject& obj) {
     if (auto* g = obj.getComponent<engine::CanvasGroup>()) return *g;
     return *obj.addComponent<engine::CanvasGroup>();
@@ -155,7 +149,7 @@ float getAlpha(ObjectList& obj) {
 }
 
 void setAlpha(GameObject& obj, float alpha) {
-    need<engine::CanvasGroup>(obj, "CanvasGroup").alpha = alpha;
+    obj.require<engine::CanvasGroup>().alpha = alpha;
 }
 
 void setAlpha(ObjectList& obj, float alpha) {
@@ -163,12 +157,12 @@ void setAlpha(ObjectList& obj, float alpha) {
 }
 
 void SetRenderAlpha(GameObject& obj, float value) {
-    need<engine::Image>(obj, "Image").setCanvasAlpha(value);
+    obj.require<engine::Image>().setCanvasAlpha(value);
 }
 
 void FadeTo(GameObject& obj, float startVal, float endVal, float time) {
     obj.setActive(true);
-    engine::Image& image = need<engine::Image>(obj, "Image");
+    engine::Image& image = obj.require<engine::Image>();
     image.setCanvasAlpha(startVal);
     image.crossFadeAlpha(endVal, time, true);
 }
@@ -184,13 +178,13 @@ void HAdHideAndSetDefaultPos(GameObject& obj) {
 }
 
 void HAdHideAndSetPos(GameObject& obj, Vector2 pos) {
-    need<engine::RectTransform>(obj, "RectTransform").setAnchoredPosition(pos);
+    obj.require<engine::RectTransform>().setAnchoredPosition(pos);
     obj.setActive(false);
 }
 
 void SetPivot(GameObject& obj, GameObject& targetObj) {
-    need<engine::RectTransform>(obj, "RectTransform")
-        .setPivot(need<engine::RectTransform>(targetObj, "RectTransform").pivot());
+    obj.require<engine::RectTransform>()
+        .setPivot(targetObj.require<engine::RectTransform>().pivot());
 }
 
 // ---- 3. move tweens ------------------------------------------------------------------------
@@ -459,8 +453,8 @@ bool CheckHit(GameObject& obj, GameObject& targetObj, float maxX, float maxY) {
 // ---- 8. images and sprites -----------------------------------------------------------------
 
 GameObject& SetSprite(GameObject& obj, const Sprite& spr, float ratio, bool visible) {
-    engine::Image& image = need<engine::Image>(obj, "Image");
-    engine::RectTransform& rect = need<engine::RectTransform>(obj, "RectTransform");
+    engine::Image& image = obj.require<engine::Image>();
+    engine::RectTransform& rect = obj.require<engine::RectTransform>();
     image.sprite = spr;
     rect.setSizeDelta(spr.size() * ratio);
     obj.setActive(visible);
@@ -473,30 +467,30 @@ ObjectList& SetSprite(ObjectList& obj, const Sprite& spr, float ratio, bool visi
 }
 
 GameObject& ChangSprite(GameObject& obj, const Sprite& spr) {
-    engine::Image& image = need<engine::Image>(obj, "Image");
-    engine::RectTransform& rect = need<engine::RectTransform>(obj, "RectTransform");
+    engine::Image& image = obj.require<engine::Image>();
+    engine::RectTransform& rect = obj.require<engine::RectTransform>();
     image.sprite = spr;
     rect.setSizeDelta(spr.size() * 100.0f);
     return obj;
 }
 
 Sprite GetSprite(GameObject& obj) {
-    return need<engine::Image>(obj, "Image").sprite;
+    return obj.require<engine::Image>().sprite;
 }
 void SetColor(GameObject& obj, Color targetColor) {
-    need<engine::Image>(obj, "Image").color = targetColor;
+    obj.require<engine::Image>().color = targetColor;
 }
 Color GetColor(GameObject& obj) {
-    return need<engine::Image>(obj, "Image").color;
+    return obj.require<engine::Image>().color;
 }
 void FillValue(GameObject& obj, float fillValue) {
-    need<engine::Image>(obj, "Image").setFillAmount(fillValue);
+    obj.require<engine::Image>().setFillAmount(fillValue);
 }
 void SetFill(GameObject& obj, float fillValue) {
     FillValue(obj, fillValue);
 }
 float GetFill(GameObject& obj) {
-    return need<engine::Image>(obj, "Image").fillAmount();
+    return obj.require<engine::Image>().fillAmount();
 }
 
 // ---- 9. random orders, flags and numbers ---------------------------------------------------
@@ -556,13 +550,13 @@ float SetRange(GameObject& /*obj*/, float Value, float orgStartLimit, float orgE
 
 void Play(GameObject& obj, const std::string& StateName, bool Visible) {
     obj.setActive(Visible);
-    engine::Animator& animator = need<engine::Animator>(obj, "Animator");
+    engine::Animator& animator = obj.require<engine::Animator>();
     animator.setEnabled(true);
     animator.play(StateName, 0, 0.0f);
 }
 
 void EnableAnimation(GameObject& obj, bool mode) {
-    need<engine::Animator>(obj, "Animator").setEnabled(mode);
+    obj.require<engine::Animator>().setEnabled(mode);
 }
 
 void EnableAnimation(ObjectList& obj, bool mode) {
@@ -592,7 +586,7 @@ int Length(GameObject& obj) {
 void PlayRewardParticle(GameObject& obj) {
     GameObject* reward = engine::Find("Reward Particle");
     if (!reward) return;
-    engine::ParticleSystem& particles = need<engine::ParticleSystem>(*reward, "ParticleSystem");
+    engine::ParticleSystem& particles = reward->require<engine::ParticleSystem>();
     reward->transform().setPosition(obj.transform().position());
     particles.play();
 }

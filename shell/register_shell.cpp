@@ -3,30 +3,21 @@
 #include "engine/core/registry.h"
 #include "engine/engine.h"
 #include "shell/ads_controller.h"
-#include "shell/car_selection.h"
 #include "shell/hand.h"
-#include "shell/main_page.h"
-#include "shell/photo_game.h"
 #include "shell/small_behaviours.h"
 #include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
 
 namespace shell {
 
-// One line per source file of this folder; each file's register function adds its classes.
+// One line per source file of the toolkit; each file's register function adds its classes.
 void registerShell() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     engine::registerEngine();
     registerTweenHelpers(engine::Registry::global());
     registerSmallBehaviours(engine::Registry::global());
     registerHand(engine::Registry::global());
     registerSoundRegistries(engine::Registry::global());
     registerAds(engine::Registry::global());
-    registerMainMenu(engine::Registry::global());
-    registerCarSelection(engine::Registry::global());
-    registerPhotoGame(engine::Registry::global());
 }
 
 }  // namespace shell

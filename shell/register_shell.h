@@ -1,4 +1,6 @@
-// Registers the app shell's and shared toolkit's component types (idempotent).
+// Registers the toolkit every game uses: tween helpers, small behaviours, the hint hand, the sound
+// registries and the ads controller (idempotent). The shell's own screens register apart
+// (shell/screens/register_screens.h).
 #pragma once
 
 namespace shell {

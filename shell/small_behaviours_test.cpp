@@ -10,7 +10,7 @@
 #include "engine/engine.h"
 #include "engine/present/present.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 #include "engine/tween/tween.h"
 
 namespace {

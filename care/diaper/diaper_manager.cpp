@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "care/diaper/diaper_drag_rows.h"
+#include "common/drag.h"
 #include "common/drag_pattern.h"
+#include "common/helpers.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/services/preferences.h"
-#include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "shell/ads_controller.h"
 #include "shell/sound_registries.h"
@@ -14,80 +16,33 @@
 
 namespace care {
 
-using common::need;
+using common::childOf;
+using common::park;
+using common::punch;
+using common::shiftAlpha;
+using common::slideLocal;
+using common::slideWorld;
 using engine::GameObject;
 using engine::Vector3;
-
-namespace {
-
-// The sound registry, used without a test: a scene without one ends the calling step.
-shell::SoundManager& sounds() {
-    return *shell::SoundManager::Instance;
-}
-
-// A linear slide to a local position.
-void slideLocal(GameObject& obj, Vector3 to, float time) {
-    engine::Tween::moveTo(obj, {.position = to, .time = time, .ease = engine::Ease::linear, .isLocal = true});
-}
-
-// A linear move to a world position.
-void slideWorld(GameObject& obj, Vector3 to, float time) {
-    engine::Tween::moveTo(obj, {.position = to, .time = time, .ease = engine::Ease::linear});
-}
-
-void punch(GameObject& obj) {
-    engine::Tween::punchScale(obj, {.amount = Vector3::one(), .time = 0.5f});
-}
-
-GameObject& childOf(GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
-}
-
-// Collider off and step lock on: the object takes no more presses and stays where code puts it.
-void park(GameObject& obj) {
-    need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(false);
-    need<common::Drag>(obj, "Drag").isStop = true;
-}
-
-// Moves the layer's alpha by `delta`, keeping its red, green and blue; not clamped.
-void shiftAlpha(GameObject& layer, float delta, engine::Color& cl) {
-    auto& sr = need<engine::SpriteRenderer>(layer, "sprite renderer");
-    cl = sr.color;
-    cl.a += delta;
-    sr.color = cl;
-}
-
-// The pressed interface button.
-GameObject& selectedButton() {
-    GameObject* g = engine::EventSystem::currentSelectedGameObject();
-    if (!g) throw engine::MissingReference("no interface object is selected");
-    return *g;
-}
-
-}  // namespace
+using shell::SoundManager;
 
 void DiaperManager::awake() {
     Instance = this;
 }
 
 void DiaperManager::start() {
-    if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
-    need<engine::Rigidbody2D>(*spinner, "2D rigid body").addTorque(100);
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    spinner->require<engine::Rigidbody2D>().addTorque(100);
     startCoroutine(spin(), "spin");
 }
 
 engine::Routine DiaperManager::spin() {
     co_await engine::waitSeconds(10);
-    need<engine::Rigidbody2D>(*spinner, "2D rigid body").addTorque(200);
+    spinner->require<engine::Rigidbody2D>().addTorque(200);
     startCoroutine(spin());
 }
 
 // ---- helpers
-
-void DiaperManager::playRandomEffect() {
-    int index = engine::Random::range(0, static_cast<int>(fullScreenEffects.size()));
-    need<engine::ParticleSystem>(*engine::at(fullScreenEffects, index), "particle system").play();
-}
 
 void DiaperManager::settlePecifier(GameObject& pecifier) {
     slideLocal(pecifier, {0, -0.197f, 0}, 0.5f);
@@ -103,11 +58,11 @@ void DiaperManager::pecifierCollider(GameObject& pecifier, GameObject& face) {
     settlePecifier(pecifier);
     for (int i = 0; i < 2; ++i) {
         GameObject& strip = childOf(*Diaper, i);
-        need<engine::BoxCollider2D>(strip, "2D box collider").setEnabled(true);
+        strip.require<engine::BoxCollider2D>().setEnabled(true);
         childOf(strip, 0).setActive(true);
     }
-    sounds().CompletionSound->play();
-    playRandomEffect();
+    SoundManager::play(&SoundManager::CompletionSound);
+    common::playRandomEffect(fullScreenEffects);
     startCoroutine(pWait(&pecifier), "pWait");
 }
 
@@ -123,8 +78,8 @@ engine::Routine DiaperManager::pWait(engine::Ref<GameObject> pecifier) {
 // ---- 2. opening strips
 
 void DiaperManager::openSrip(GameObject& strip) {
-    sounds().TouchSound->play();
-    need<engine::BoxCollider2D>(strip, "2D box collider").setEnabled(false);
+    SoundManager::play(&SoundManager::TouchSound);
+    strip.require<engine::BoxCollider2D>().setEnabled(false);
     childOf(strip, 0).setActive(false);
     if (strip.name == "LeftStrip")
         strip.transform().setLocalEulerAngles({0, 0, -85});
@@ -133,9 +88,9 @@ void DiaperManager::openSrip(GameObject& strip) {
     counter += 1;
     if (counter == 2) {
         counter = 0;
-        need<engine::BoxCollider2D>(*Diaper, "2D box collider").setEnabled(true);
-        need<shell::ScaleHelper2>(*Diaper, "ScaleHelper2").setEnabled(true);
-        need<common::Drag>(*Diaper, "Drag").isStop = false;
+        Diaper->require<engine::BoxCollider2D>().setEnabled(true);
+        Diaper->require<shell::ScaleHelper2>().setEnabled(true);
+        Diaper->require<common::Drag>().isStop = false;
         DiaperHand->setActive(true);
         slideWorld(*bin, {-4, -2.58f, 0}, 0.5f);
     }
@@ -144,11 +99,11 @@ void DiaperManager::openSrip(GameObject& strip) {
 // ---- 3. used diaper into the bin
 
 void DiaperManager::BinTouch() {
-    sounds().binSound->play();
+    SoundManager::play(&SoundManager::binSound);
     FullScreenEffect->transform().setPosition(bin->transform().position());
-    playRandomEffect();
+    common::playRandomEffect(fullScreenEffects);
     park(*Diaper);
-    auto& anim = need<engine::Animation>(*Diaper, "legacy animation");
+    auto& anim = Diaper->require<engine::Animation>();
     anim.setEnabled(true);
     anim.play();
     DiaperHand->setActive(false);
@@ -168,23 +123,22 @@ engine::Routine DiaperManager::showTools() {
 // ---- 4. care tools
 
 void DiaperManager::TissueCollider(GameObject& tool) {
-    auto& effect = need<engine::ParticleSystem>(childOf(tool, 0), "particle system");
+    auto& effect = childOf(tool, 0).require<engine::ParticleSystem>();
     if (!effect.isPlaying()) effect.play();
     DummyHand->setActive(false);
     StatusSlider->gameObject().setActive(true);
     StatusSlider->setValue(StatusSlider->value() + 0.002f);
 
     GameObject& holder = common::parentOf(tool);
-    shell::SoundManager& sm = sounds();
     if (holder.name == "powder") {
-        if (!sm.BlastSound->isPlaying()) sm.BlastSound->play();
+        if (!SoundManager::isPlaying(&SoundManager::BlastSound)) SoundManager::play(&SoundManager::BlastSound);
     } else if (holder.name == "Lotion" || holder.name == "RashTube") {
-        if (!sm.DropSound->isPlaying()) sm.DropSound->play();
+        if (!SoundManager::isPlaying(&SoundManager::DropSound)) SoundManager::play(&SoundManager::DropSound);
     }
 
     if (tool.name == "TissueTool") {
         shiftAlpha(*Dirtylayer, -0.002f, cl);
-        if (!sm.RubSound->isPlaying()) sm.RubSound->play();
+        if (!SoundManager::isPlaying(&SoundManager::RubSound)) SoundManager::play(&SoundManager::RubSound);
     } else if (holder.name == "RashTube") {
         shiftAlpha(*PowderLayer2, 0.002f, cl);
     } else {
@@ -194,16 +148,16 @@ void DiaperManager::TissueCollider(GameObject& tool) {
     if (StatusSlider->value() < 0.97f) return;
 
     holder.tag = "done";
-    sm.RubSound->stop();
-    sm.CompletionSound->play();
-    sm.HappySound->play();
+    SoundManager::stop(&SoundManager::RubSound);
+    SoundManager::play(&SoundManager::CompletionSound);
+    SoundManager::play(&SoundManager::HappySound);
     CryingSound->stop();
     HappySound->play();
     startCoroutine(PlayHappySound(), "PlayHappySound");
     BabyAnimtor->setBool("isHappy", true);
     StatusSlider->gameObject().setActive(false);
     StatusSlider->setValue(0);
-    playRandomEffect();
+    common::playRandomEffect(fullScreenEffects);
     park(tool);
     slideLocal(tool, Vector3::zero(), 0.3f);
     slideLocal(holder, {500, 0, 0}, 0.3f);
@@ -213,8 +167,8 @@ void DiaperManager::TissueCollider(GameObject& tool) {
 
     if (counter < 4) {
         GameObject& next = *engine::at(Tools, counter);
-        need<shell::ScaleHelper2>(next, "ScaleHelper2").setEnabled(true);
-        need<engine::BoxCollider2D>(childOf(next, 0), "2D box collider").setEnabled(true);
+        next.require<shell::ScaleHelper2>().setEnabled(true);
+        childOf(next, 0).require<engine::BoxCollider2D>().setEnabled(true);
         next.setActive(true);
         slideLocal(next, ToolPos->transform().localPosition(), 0.5f);
     } else {
@@ -230,8 +184,7 @@ engine::Routine DiaperManager::PlayHappySound() {
 // ---- 5. rubbing hand
 
 void DiaperManager::HandCollider(GameObject& hand) {
-    shell::SoundManager& sm = sounds();
-    if (!sm.BubbleGen->isPlaying()) sm.BubbleGen->play();
+    if (!SoundManager::isPlaying(&SoundManager::BubbleGen)) SoundManager::play(&SoundManager::BubbleGen);
     DummyHand->setActive(false);
     StatusSlider->gameObject().setActive(true);
     StatusSlider->setValue(StatusSlider->value() + 0.002f);
@@ -240,14 +193,14 @@ void DiaperManager::HandCollider(GameObject& hand) {
 
     if (StatusSlider->value() < 0.97f) return;
 
-    sm.RubSound->stop();
-    sm.CompletionSound->play();
-    sm.HappySound->play();
+    SoundManager::stop(&SoundManager::RubSound);
+    SoundManager::play(&SoundManager::CompletionSound);
+    SoundManager::play(&SoundManager::HappySound);
     CryingSound->stop();
     HappySound->play();
     StatusSlider->gameObject().setActive(false);
     StatusSlider->setValue(0);
-    playRandomEffect();
+    common::playRandomEffect(fullScreenEffects);
     park(hand);
     park(*RubbingHand);
     slideLocal(*RubbingHand, {0, -10, 0}, 0.3f);
@@ -270,18 +223,18 @@ void DiaperManager::showDiaperGrid() {
 // ---- 7. new diaper
 
 void DiaperManager::ChangeDiaper(GameObject& diaper) {
-    sounds().CompletionSound->play();
-    sounds().HappySound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
+    SoundManager::play(&SoundManager::HappySound);
     BabyAnimtor->play("BabyClap");
     DummyHand->setActive(false);
     PowderLayer->setActive(false);
     DiaperHand->setActive(false);
     diaper.tag = "Finish";
-    auto& shown = need<engine::SpriteRenderer>(*DummyCollider, "sprite renderer");
+    auto& shown = DummyCollider->require<engine::SpriteRenderer>();
     shown.setEnabled(true);
-    auto& image = need<engine::Image>(diaper, "image");
+    auto& image = diaper.require<engine::Image>();
     shown.sprite = image.sprite;
-    playRandomEffect();
+    common::playRandomEffect(fullScreenEffects);
     image.setEnabled(false);
     park(diaper);
     diaper.transform().setLocalPosition(Vector3::zero());
@@ -304,49 +257,49 @@ engine::Routine DiaperManager::startDecoration() {
 // ---- 8. decoration
 
 void DiaperManager::showGrids() {
-    GameObject& btn = selectedButton();
+    GameObject& btn = engine::EventSystem::selectedButton();
     punch(btn);
     Vector3 at = GridPoss->transform().localPosition();
     for (const ObjectRef& grid : Grids) slideLocal(*grid, at + Vector3{800, 0, 0}, 0.5f);
     slideLocal(*engine::at(Grids, engine::parseInt(btn.name)), at, 0.5f);
-    sounds().CompletionSound->play();
-    sounds().HappySound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
+    SoundManager::play(&SoundManager::HappySound);
     ray->transform().setParent(&btn.transform());
     ray->transform().setLocalPosition(Vector3::zero());
 }
 
 void DiaperManager::changeDiaper() {
-    GameObject& btn = selectedButton();
-    need<engine::SpriteRenderer>(*DiaperObject, "sprite renderer").sprite =
-        need<engine::Image>(btn, "image").sprite;
+    GameObject& btn = engine::EventSystem::selectedButton();
+    DiaperObject->require<engine::SpriteRenderer>().sprite =
+        btn.require<engine::Image>().sprite;
     RayPos(btn, *DiaperObject);
 }
 
 void DiaperManager::changeTexture() {
-    GameObject& btn = selectedButton();
+    GameObject& btn = engine::EventSystem::selectedButton();
     GameObject& texture = childOf(*DiaperObject, 0);
     texture.setActive(true);
-    need<engine::SpriteRenderer>(texture, "sprite renderer").sprite =
-        need<engine::Image>(btn, "image").sprite;
+    texture.require<engine::SpriteRenderer>().sprite =
+        btn.require<engine::Image>().sprite;
     RayPos(btn, *DiaperObject);
 }
 
 void DiaperManager::changeSticker() {
-    GameObject& btn = selectedButton();
+    GameObject& btn = engine::EventSystem::selectedButton();
     GameObject& sticker = childOf(*DiaperObject, 1);
     sticker.setActive(true);
-    need<engine::SpriteRenderer>(sticker, "sprite renderer").sprite =
-        need<engine::Image>(btn, "image").sprite;
+    sticker.require<engine::SpriteRenderer>().sprite =
+        btn.require<engine::Image>().sprite;
     RayPos(btn, *DiaperObject);
 }
 
 void DiaperManager::RayPos(GameObject& btn, GameObject& diaperObject) {
     punch(btn);
-    sounds().CompletionSound->play();
-    sounds().HappySound->play();
+    SoundManager::play(&SoundManager::CompletionSound);
+    SoundManager::play(&SoundManager::HappySound);
     ray->transform().setParent(&btn.transform());
     ray->transform().setLocalPosition(Vector3::zero());
-    playRandomEffect();
+    common::playRandomEffect(fullScreenEffects);
     punch(diaperObject);
     diaperObject.setActive(true);
 }
@@ -364,15 +317,15 @@ void DiaperManager::showStrip() {
 }
 
 void DiaperManager::closeSrip(GameObject& strip) {
-    sounds().TouchSound->play();
-    need<engine::BoxCollider2D>(strip, "2D box collider").setEnabled(false);
+    SoundManager::play(&SoundManager::TouchSound);
+    strip.require<engine::BoxCollider2D>().setEnabled(false);
     childOf(strip, 0).setActive(false);
     strip.transform().setLocalEulerAngles({0, 0, strip.name == "RightStrip222" ? 8.0f : -16.9f});
     counter += 1;
     if (counter == 2) {
         counter = 0;
-        sounds().CompletionSound->play();
-        playRandomEffect();
+        SoundManager::play(&SoundManager::CompletionSound);
+        common::playRandomEffect(fullScreenEffects);
         levelComplete->setActive(true);
         engine::Destroy(DiaperObject.get(), 0.5f);
         engine::Destroy(LeftStrip.get(), 0.5f);
@@ -383,8 +336,7 @@ void DiaperManager::closeSrip(GameObject& strip) {
 // ---- 10. leaving
 
 void DiaperManager::Home() {
-    engine::Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 void DiaperManager::Replay() {
@@ -452,7 +404,7 @@ void DiaperManager::describe(engine::Describer<DiaperManager>& d) {
 
 void registerDiaper(engine::Registry& registry) {
     registry.add<DiaperManager>("DiaperManager");
-    common::diaperManagerInstance = []() -> common::DiaperDrops* { return DiaperManager::Instance.get(); };
+    addDiaperDragRows();
 }
 
 }  // namespace care

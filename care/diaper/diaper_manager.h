@@ -9,16 +9,17 @@
 // strip, each tool's collider comes on when its holder is armed, the rubbing hand comes after
 // the fourth tool). One counter serves three steps: opened strips, finished tools, closed strips.
 //
-// Every draggable object carries common::Drag, which calls the drop handlers below through the
-// static Instance (published when the manager wakes; a later manager overwrites it; it reads as
-// absent once the scene is gone). The buttons are bound to the public methods in the scene; the
-// decoration buttons act on the interface's selected object, the pressed button. The sound
-// registry is used through its static instance without a test, so the scene must hold one. The
-// scene owns every object; the manager holds them by Ref.
+// Every draggable object carries common::Drag, whose rows for this game (diaper_drag_rows.cpp)
+// call the drop handlers below through the static Instance (published when the manager wakes; a
+// later manager overwrites it; it reads as absent once the scene is gone). The drop handlers are
+// virtual so that the rows' tests can record them on a stand-in manager. The buttons are bound to
+// the public methods in the scene; the decoration buttons act on the interface's selected object,
+// the pressed button. Sounds of the registry go through SoundManager's static helpers: without a
+// registry or a source the sound is logged and skipped and the step goes on. The scene owns every
+// object; the manager holds them by Ref.
 #pragma once
 #include <vector>
 
-#include "common/drag.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/present/animation.h"
@@ -28,7 +29,7 @@
 
 namespace care {
 
-class DiaperManager : public engine::Behaviour, public common::DiaperDrops {
+class DiaperManager : public engine::Behaviour {
 public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
@@ -79,16 +80,15 @@ public:
     void start() override;
 
     // Drop handlers, called by Drag.
-    void openSrip(engine::GameObject& strip) override;
-    void closeSrip(engine::GameObject& strip) override;
-    void pecifierCollider(engine::GameObject& pecifier, engine::GameObject& face) override;
-    void BinTouch() override;
+    virtual void openSrip(engine::GameObject& strip);
+    virtual void closeSrip(engine::GameObject& strip);
+    virtual void pecifierCollider(engine::GameObject& pecifier, engine::GameObject& face);
+    virtual void BinTouch();
     // Once per physics step while a care tool stays on the target.
-    void TissueCollider(engine::GameObject& tool) override;
+    virtual void TissueCollider(engine::GameObject& tool);
     // Once per physics step while the rubbing hand stays on the target.
-    void HandCollider(engine::GameObject& hand) override;
-    void ChangeDiaper(engine::GameObject& diaper) override;
-    engine::Ref<engine::GameObject> dummyHand() const override { return DummyHand; }
+    virtual void HandCollider(engine::GameObject& hand);
+    virtual void ChangeDiaper(engine::GameObject& diaper);
 
     // Button handlers.
     void Home();
@@ -112,8 +112,6 @@ public:
     static void describe(engine::Describer<DiaperManager>& d);
 
 private:
-    // Plays the particle system of a uniformly picked entry of fullScreenEffects.
-    void playRandomEffect();
     // Parks the pacifier on the face: collider off, locked, slid and scaled into place.
     void settlePecifier(engine::GameObject& pecifier);
 };

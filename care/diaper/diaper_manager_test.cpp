@@ -8,15 +8,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
+#include "care/register_care.h"
 #include "common/drag.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "shell/screens/register_screens.h"
 #include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
 
@@ -29,8 +29,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    care::registerCare();
+    shell::registerScreens();  // the road starts and ends on the main menu
 }
 
 constexpr const char* kTarget = "/Baby/DummyCollider";

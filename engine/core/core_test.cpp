@@ -443,6 +443,38 @@ TEST_F(CoreTest, MethodCallsByNameWithArguments) {
     EXPECT_TRUE(sim.log().has("Method Recorder.Add taking a string not found."));
 }
 
+struct Unlisted : Behaviour {};
+
+TEST_F(CoreTest, RequireAnswersTheComponentOrNamesTheObjectAndTheType) {
+    Sim sim(Json::parse(R"({"name": "Fixture", "objects": [
+        {"name": "Parent", "children": [{"name": "R", "components": [{"type": "Recorder"}]}]}]})"));
+    GameObject& r = sim.obj("/Parent/R");
+    EXPECT_EQ(&r.require<Recorder>(), r.getComponent<Recorder>());
+    auto message = [&](auto probe) {
+        try {
+            probe();
+        } catch (const MissingReference& e) {
+            return std::string(e.what());
+        }
+        return std::string("no exception");
+    };
+    EXPECT_EQ(message([&] { r.require<Sequencer>(); }), "'/Parent/R' has no Sequencer");
+    EXPECT_EQ(message([&] { r.require<Unlisted>(); }), "'/Parent/R' has no (anonymous namespace)::Unlisted");
+}
+
+TEST_F(CoreTest, ANameRegisteredAgainForTheSameClassIsKeptAndForAnotherClassIsRefused) {
+    const TypeInfo* first = Registry::global().find("Recorder");
+    EXPECT_EQ(&Registry::global().add<Recorder>("Recorder"), first);
+    try {
+        Registry::global().add<Sequencer>("Recorder");
+        ADD_FAILURE() << "a second class took the name";
+    } catch (const std::logic_error& e) {
+        EXPECT_STREQ(e.what(), "component type name 'Recorder' is already registered for another class");
+    }
+    EXPECT_EQ(Registry::global().find("Recorder"), first);
+    EXPECT_EQ(Registry::global().find(std::type_index(typeid(Sequencer)))->name, "Sequencer");
+}
+
 TEST(Transforms, ReparentingKeepsTheWorldPose) {
     World w;
     GameObject* parent = w.createObject("P");

@@ -1,9 +1,31 @@
 #include "engine/core/game_object.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <typeindex>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
 namespace engine {
+
+namespace detail {
+void throwNoComponent(const GameObject& obj, const std::type_info& type) {
+    std::string name;
+    if (const TypeInfo* info = Registry::global().find(std::type_index(type))) {
+        name = info->name;
+    } else {
+        int status = 0;
+        std::unique_ptr<char, void (*)(void*)> d(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                 std::free);
+        name = status == 0 && d ? d.get() : type.name();
+        if (name.rfind("engine::", 0) == 0) name = name.substr(8);
+    }
+    throw MissingReference("'" + obj.path() + "' has no " + name);
+}
+}  // namespace detail
 
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
     auto t = std::make_unique<Transform>();

@@ -6,12 +6,17 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/transform.h"
 
 namespace engine {
+
+namespace detail {
+[[noreturn]] void throwNoComponent(const GameObject& obj, const std::type_info& type);
+}  // namespace detail
 
 class GameObject : public Object {
 public:
@@ -42,6 +47,13 @@ public:
             if (!c->destroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) return t;
         return nullptr;
+    }
+    // The component a step relies on; throws MissingReference naming the object's path and the
+    // type (its registered name where it has one) when the object has none.
+    template <class T>
+    T& require() const {
+        if (T* t = getComponent<T>()) return *t;
+        detail::throwNoComponent(*this, typeid(T));
     }
     template <class T>
     std::vector<T*> getComponents() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "engine/core/world.h"
 
@@ -117,8 +118,11 @@ Registry& Registry::global() {
 TypeInfo& Registry::insert(std::unique_ptr<TypeInfo> info) {
     auto it = byName_.find(info->name);
     if (it != byName_.end()) {
-        // Registering again (several test programs call every register function): keep the first.
-        return *it->second;
+        // The same class again (every folder's register function registers what it builds on, so
+        // a program calls some of them more than once): nothing changes. Another class under a
+        // taken name would make scene files build whichever registered first, so it is refused.
+        if (it->second->type == info->type) return *it->second;
+        throw std::logic_error("component type name '" + info->name + "' is already registered for another class");
     }
     TypeInfo* raw = info.get();
     byType_[raw->type] = raw;

@@ -325,6 +325,8 @@ class Registry {
 public:
     static Registry& global();
 
+    // Registers class T under `name`. Registering the same class under the same name again
+    // changes nothing; a name taken by another class throws std::logic_error naming it.
     template <class T>
     TypeInfo& add(std::string name) {
         auto info = std::make_unique<TypeInfo>();

@@ -339,6 +339,11 @@ GameObject* currentSelectedGameObject() {
 void setSelectedGameObject(GameObject* g) {
     if (InputSystem* s = current()) s->setSelected(g);
 }
+GameObject& selectedButton() {
+    GameObject* g = currentSelectedGameObject();
+    if (!g) throw MissingReference("no button is selected");
+    return *g;
+}
 }  // namespace EventSystem
 
 void registerInput() {

@@ -134,6 +134,9 @@ namespace EventSystem {
 // The interface object last clicked (or set), nullptr when none or destroyed.
 GameObject* currentSelectedGameObject();
 void setSelectedGameObject(GameObject* g);
+// The selected object as a button handler sees it: the button just pressed. Throws
+// MissingReference when nothing is selected.
+GameObject& selectedButton();
 }  // namespace EventSystem
 
 // Registers EventTrigger and the input system (once; later calls do nothing). Registers the

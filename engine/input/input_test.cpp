@@ -9,14 +9,14 @@
 
 #include "engine/physics/physics.h"
 #include "engine/present/present.h"
-#include "engine/testing/script.h"
+#include "engine/playback/script.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 
 namespace engine {
 namespace {
 
-using testing::ScriptRunner;
+using playback::ScriptRunner;
 using testing::Sim;
 using testing::SimInput;
 
@@ -61,7 +61,7 @@ protected:
         registerInput();
         Registry::global().add<PointerRecorder>("PointerRecorder");
         Registry::global().add<Poller>("Poller");
-        testing::registerInputVerbs();
+        playback::registerInputVerbs();
     }
     void SetUp() override { events().clear(); }
 };
@@ -224,6 +224,17 @@ TEST_F(InputTest, InterfaceTakesThePressBeforeWorldColliders) {
     SimInput::pressAt(w, {640, 360 + 60});
     sim.frame();
     EXPECT_EQ(take(), "World:Down");
+}
+
+TEST_F(InputTest, TheSelectedButtonIsTheOneLastClickedAndNoneSelectedThrows) {
+    Sim sim(buttonOverCollider(Json::array(), Json::array()));
+    EXPECT_THROW(EventSystem::selectedButton(), MissingReference);
+    SimInput::pressAt(sim.world(), {640, 360});
+    SimInput::release(sim.world());
+    sim.frame();
+    EXPECT_EQ(&EventSystem::selectedButton(), &sim.obj("Button"));
+    Destroy(sim.obj("Button"));
+    EXPECT_THROW(EventSystem::selectedButton(), MissingReference) << "a destroyed button is no longer selected";
 }
 
 TEST_F(InputTest, InteractableAndRaycastFlagsGateTheInterface) {

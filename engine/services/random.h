@@ -5,7 +5,9 @@
 // tests seed it themselves. Process-global state, main thread only.
 #pragma once
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/errors.h"
 #include "engine/core/math.h"
 
 namespace engine {
@@ -26,6 +28,20 @@ class Random {
     static float range(float a, float b);
     // A float in [0, 1], both ends included.
     static float value();
+
+    // An entry of `list`, drawn uniformly (one draw of range(0, size)). An empty list throws
+    // IndexOutOfRange without drawing, so the calling step ends there as an index out of range
+    // would end it.
+    template <class T>
+    static T& pick(std::vector<T>& list) {
+        if (list.empty()) throwIndexOutOfRange(0, 0);
+        return list[static_cast<std::size_t>(range(0, static_cast<int>(list.size())))];
+    }
+    template <class T>
+    static const T& pick(const std::vector<T>& list) {
+        if (list.empty()) throwIndexOutOfRange(0, 0);
+        return list[static_cast<std::size_t>(range(0, static_cast<int>(list.size())))];
+    }
 
     // A colour whose hue, saturation, value and alpha are drawn between the given bounds (in that
     // order), converted from HSV to RGB. Hue wraps around 1; saturation and value are not clamped.

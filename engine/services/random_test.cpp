@@ -66,6 +66,20 @@ TEST(Random, AnEmptyIntRangeGivesA) {
     EXPECT_EQ(Random::range(0, 0), 0);
 }
 
+TEST(Random, PickDrawsTheEntryAtTheIndexRangeWouldGiveAndAnEmptyListThrowsWithoutADraw) {
+    const std::vector<int> list{10, 11, 12, 13, 14};
+    Random::seed(4);
+    std::vector<int> indexes;
+    for (int i = 0; i < 40; ++i) indexes.push_back(Random::range(0, 5));
+    Random::seed(4);
+    for (int i = 0; i < 40; ++i) EXPECT_EQ(Random::pick(list), list[static_cast<std::size_t>(indexes[i])]) << i;
+
+    std::vector<int> empty;
+    Random::seed(4);
+    EXPECT_THROW(Random::pick(empty), IndexOutOfRange);
+    EXPECT_EQ(Random::range(0, 5), indexes[0]) << "the failed pick drew nothing";
+}
+
 TEST(Random, FloatsStayWithinBothEnds) {
     Random::seed(3);
     float lo = 1.0f, hi = 0.0f;

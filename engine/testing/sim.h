@@ -1,4 +1,4 @@
-// The headless harness used by tests and by the --script runner: a World with a scene loaded
+// The headless harness of the tests and benchmarks: a World with a scene loaded
 // from a scenes folder (or from JSON), frames of a chosen length, a real clock that advances with
 // the frames, lookups by path or unique name, and the captured log. Each Sim seeds Random, starts
 // from fresh preferences (in memory unless a file is given) and resets the application services.
@@ -14,9 +14,12 @@
 #include "engine/core/log.h"
 #include "engine/core/scene_loader.h"
 #include "engine/core/world.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 
 namespace engine::testing {
+
+// The harness's pointer and key input is the playback module's.
+using SimInput = playback::InputPlayer;
 
 struct SimOptions {
     std::filesystem::path scenesDir = "scenes";
@@ -62,14 +65,19 @@ public:
     bool exists(const std::string& pathOrName) const { return world_->locate(pathOrName) != nullptr; }
     const std::string& scene() const { return world_->activeSceneName(); }
 
-    // Pointer and keys (engine/testing/sim_input.h; link engine_sim_input): queued now, consumed
-    // by the next frame, as the window's events would be.
+    // Pointer and keys (engine/playback/input_player.h): queued now, consumed by the next frame,
+    // as the window's events would be.
     void press(const std::string& pathOrName) { SimInput::press(*world_, pathOrName); }
     void moveTo(float x, float y) { SimInput::moveTo(*world_, Vector2{x, y}); }
     void moveTo(const std::string& pathOrName) { SimInput::moveTo(*world_, pathOrName); }
     void release() { SimInput::release(*world_); }
     void click(const std::string& pathOrName) { SimInput::click(*world_, pathOrName); }
-    void hold(const std::string& pathOrName, float seconds) { SimInput::hold(*this, pathOrName, seconds); }
+    // Presses on the object, runs frames for `seconds`, then releases (consumed by the next frame).
+    void hold(const std::string& pathOrName, float seconds) {
+        press(pathOrName);
+        this->seconds(seconds);
+        release();
+    }
     void key(const std::string& name) { SimInput::key(*world_, name); }
 
 private:

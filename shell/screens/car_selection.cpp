@@ -1,4 +1,4 @@
-#include "shell/car_selection.h"
+#include "shell/screens/car_selection.h"
 
 #include <cstdint>
 #include <optional>
@@ -27,12 +27,6 @@ constexpr float kCarAwayX = 20;
 void movePage(GameObject& page, Vector3 to) {
     engine::Tween::moveTo(
         page, {.position = to, .time = 0.5f, .ease = engine::Ease::easeOutBounce, .isLocal = true});
-}
-
-GameObject& pressedButton() {
-    GameObject* pressed = engine::EventSystem::currentSelectedGameObject();
-    if (!pressed) throw engine::MissingReference("no button is selected");
-    return *pressed;
 }
 
 // n - 1 with the wrap-around of 32-bit integer arithmetic, so that no car number overflows.
@@ -64,7 +58,7 @@ void selectionManager::Back() {
 }
 
 void selectionManager::Level1() {
-    const int n = engine::parseInt(pressedButton().name);  // a name that is no number ends here
+    const int n = engine::parseInt(engine::EventSystem::selectedButton().name);  // a name that is no number ends here
     engine::Prefs::setInt("CurrentCar", minusOne(n));
     if (n >= 1 && n <= kCarCount) {
         const int belt = (n - 1) % kBeltCount;
@@ -93,8 +87,7 @@ void selectionManager::Home() {
 }
 
 void selectionManager::PlayRandomSounds() {
-    const int r = engine::Random::range(0, static_cast<int>(RandomSounds.size()));
-    engine::at(RandomSounds, r)->play();
+    engine::Random::pick(RandomSounds)->play();
 }
 
 engine::Routine selectionManager::waitt() {

@@ -1,6 +1,6 @@
 // Activity tiles: the tile table with exact-name matching, the character index taken from the
 // parent's name, the failing parses, and real taps that land on the activity's scene.
-#include "shell/click.h"
+#include "shell/screens/click.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 #include "engine/input/input.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
-#include "shell/register_shell.h"
+#include "shell/screens/register_screens.h"
 
 using engine::testing::Sim;
 using Effects = std::vector<std::string>;
@@ -85,7 +85,7 @@ TEST(TileStep, TheParentNameIsStoredUnboundedOrEndsTheStepWhenItIsNoWholeNumber)
 class ClickTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        shell::registerShell();
+        shell::registerScreens();
         engine::registerInput();
         dir() = std::filesystem::path(::testing::TempDir()) / ("click_scenes_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir());

@@ -2,7 +2,7 @@
 // loops' timings, both popups, the level and character buttons, the store links, the home button
 // and the scene's own checks; then a play-through on a catalogue of stand-in game scenes from the
 // menu through both popups, and through a tile, into a game.
-#include "shell/main_page.h"
+#include "shell/screens/main_page.h"
 
 #include <gtest/gtest.h>
 
@@ -20,13 +20,15 @@
 #include "engine/services/settings.h"
 #include "engine/testing/sim.h"
 #include "shell/ads_controller.h"
-#include "shell/exit_panel.h"
-#include "shell/register_shell.h"
+#include "shell/screens/exit_panel.h"
+#include "shell/screens/register_screens.h"
 #include "shell/tween_helpers.h"
 
 using namespace engine;
 using engine::testing::Sim;
 using engine::testing::SimOptions;
+using shell::ExitPanel;
+using shell::GoogleAdMobController;
 using shell::MainPage;
 
 namespace {
@@ -71,7 +73,7 @@ struct Menu {
 class MainPageTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        shell::registerShell();
+        shell::registerScreens();
         registerInput();
     }
     void SetUp() override {

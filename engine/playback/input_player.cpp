@@ -1,14 +1,13 @@
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 
 #include <stdexcept>
 
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/present/present.h"
-#include "engine/testing/script.h"
-#include "engine/testing/sim.h"
+#include "engine/playback/script.h"
 
-namespace engine::testing {
+namespace engine::playback {
 
 namespace {
 
@@ -40,7 +39,7 @@ float parseNumber(const std::vector<std::string>& args, std::size_t i) {
 
 }  // namespace
 
-Vector2 SimInput::worldToScreen(World& world, Vector2 worldPoint) {
+Vector2 InputPlayer::worldToScreen(World& world, Vector2 worldPoint) {
     // The camera of `world`, which is the current world in the harness.
     if (Camera* cam = Camera::main(); cam && &cam->gameObject().world() == &world) {
         Vector3 s = cam->worldToScreenPoint(Vector3(worldPoint));
@@ -49,7 +48,7 @@ Vector2 SimInput::worldToScreen(World& world, Vector2 worldPoint) {
     return worldPoint;
 }
 
-Vector2 SimInput::screenPointOf(World& world, const std::string& pathOrName) {
+Vector2 InputPlayer::screenPointOf(World& world, const std::string& pathOrName) {
     GameObject& g = locate(world, pathOrName);
     if (Collider2D* c = g.getComponent<Collider2D>()) {
         Vector2 centre = c->worldCenter();
@@ -60,45 +59,39 @@ Vector2 SimInput::screenPointOf(World& world, const std::string& pathOrName) {
     return underOverlay(g) ? Vector2(p.x, p.y) : worldToScreen(world, {p.x, p.y});
 }
 
-void SimInput::pressAt(World& world, Vector2 screen) {
+void InputPlayer::pressAt(World& world, Vector2 screen) {
     inputOf(world).pointerDown(screen);
 }
 
-void SimInput::press(World& world, const std::string& pathOrName) {
+void InputPlayer::press(World& world, const std::string& pathOrName) {
     pressAt(world, screenPointOf(world, pathOrName));
 }
 
-void SimInput::moveToScreen(World& world, Vector2 screen) {
+void InputPlayer::moveToScreen(World& world, Vector2 screen) {
     inputOf(world).pointerMove(screen);
 }
 
-void SimInput::moveTo(World& world, Vector2 worldPoint) {
+void InputPlayer::moveTo(World& world, Vector2 worldPoint) {
     moveToScreen(world, worldToScreen(world, worldPoint));
 }
 
-void SimInput::moveTo(World& world, const std::string& pathOrName) {
+void InputPlayer::moveTo(World& world, const std::string& pathOrName) {
     moveToScreen(world, screenPointOf(world, pathOrName));
 }
 
-void SimInput::release(World& world) {
+void InputPlayer::release(World& world) {
     InputSystem& in = inputOf(world);
     in.pointerUp(in.queuedPointerPosition());
 }
 
-void SimInput::click(World& world, const std::string& pathOrName) {
+void InputPlayer::click(World& world, const std::string& pathOrName) {
     Vector2 p = screenPointOf(world, pathOrName);
     InputSystem& in = inputOf(world);
     in.pointerDown(p);
     in.pointerUp(p);
 }
 
-void SimInput::hold(Sim& sim, const std::string& pathOrName, float seconds) {
-    press(sim.world(), pathOrName);
-    sim.seconds(seconds);
-    release(sim.world());
-}
-
-void SimInput::key(World& world, const std::string& name) {
+void InputPlayer::key(World& world, const std::string& name) {
     if (name != "back" && name != "escape" && name != "Escape")
         throw std::invalid_argument("unknown key '" + name + "' (known: back, escape)");
     InputSystem& in = inputOf(world);
@@ -107,27 +100,24 @@ void SimInput::key(World& world, const std::string& name) {
 }
 
 void registerInputVerbs() {
-    static bool done = false;
-    if (done) return;
-    done = true;
     using Args = const std::vector<std::string>&;
     auto one = [](Args a, const char* verb) -> const std::string& {
         if (a.size() != 1) throw std::invalid_argument(std::string(verb) + " takes one object path");
         return a[0];
     };
-    ScriptRunner::addVerb("press", [one](World& w, Args a) { SimInput::press(w, one(a, "press")); });
+    ScriptRunner::addVerb("press", [one](World& w, Args a) { InputPlayer::press(w, one(a, "press")); });
     ScriptRunner::addVerb("move", [one](World& w, Args a) {
         if (a.size() == 2)
-            SimInput::moveTo(w, Vector2(parseNumber(a, 0), parseNumber(a, 1)));
+            InputPlayer::moveTo(w, Vector2(parseNumber(a, 0), parseNumber(a, 1)));
         else
-            SimInput::moveTo(w, one(a, "move"));
+            InputPlayer::moveTo(w, one(a, "move"));
     });
     ScriptRunner::addVerb("release", [](World& w, Args a) {
         if (!a.empty()) throw std::invalid_argument("release takes no arguments");
-        SimInput::release(w);
+        InputPlayer::release(w);
     });
-    ScriptRunner::addVerb("click", [one](World& w, Args a) { SimInput::click(w, one(a, "click")); });
-    ScriptRunner::addVerb("key", [one](World& w, Args a) { SimInput::key(w, one(a, "key")); });
+    ScriptRunner::addVerb("click", [one](World& w, Args a) { InputPlayer::click(w, one(a, "click")); });
+    ScriptRunner::addVerb("key", [one](World& w, Args a) { InputPlayer::key(w, one(a, "key")); });
 }
 
-}  // namespace engine::testing
+}  // namespace engine::playback

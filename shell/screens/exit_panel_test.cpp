@@ -1,6 +1,6 @@
 // The exit panel in the first scene's fixture: the back key shows it, No parks it, the quit
 // button ends the app, and a later scene's copy gives way to the first panel.
-#include "shell/exit_panel.h"
+#include "shell/screens/exit_panel.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,8 @@
 
 using namespace engine;
 using engine::testing::Sim;
+using shell::ExitPanel;
+using shell::GoogleAdMobController;
 
 namespace {
 
@@ -23,6 +25,7 @@ protected:
         registerEngine();
         registerInput();
         shell::registerAds(Registry::global());
+        shell::registerExitPanel(Registry::global());
     }
     void SetUp() override {
         MainThreadQueue::instance().markMainThread();
@@ -37,7 +40,7 @@ protected:
     }
     static engine::testing::SimOptions fixture() {
         engine::testing::SimOptions o;
-        o.scenesDir = "shell/testdata";
+        o.scenesDir = "shell/screens/testdata";
         return o;
     }
     static InputSystem& input(Sim& sim) { return *sim.world().system<InputSystem>(); }

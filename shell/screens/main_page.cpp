@@ -1,4 +1,4 @@
-#include "shell/main_page.h"
+#include "shell/screens/main_page.h"
 
 #include <optional>
 
@@ -10,7 +10,8 @@
 #include "engine/services/random.h"
 #include "engine/services/settings.h"
 #include "engine/tween/tween.h"
-#include "shell/click.h"
+#include "common/helpers.h"
+#include "shell/screens/click.h"
 #include "shell/tween_helpers.h"
 
 namespace shell {
@@ -27,21 +28,9 @@ constexpr Vector3 kPanelParked{0, -761, 0};
 // The angle the cat's nested part is reset to whenever Cat1 is shown or hidden.
 constexpr Vector3 kCatPartAngle{0, 0, -24.44f};
 
-// The button that was just pressed.
-GameObject& pressedButton() {
-    GameObject* g = engine::EventSystem::currentSelectedGameObject();
-    if (!g) throw engine::MissingReference("no button is selected");
-    return *g;
-}
-
 // Child 0 of a popup: its sliding panel.
 GameObject& panelOf(const MainPage::ObjectRef& popUp) {
-    return popUp->transform().getChild(0).gameObject();
-}
-
-void slide(GameObject& panel, Vector3 to, float time) {
-    engine::Tween::moveTo(panel,
-                          {.position = to, .time = time, .ease = engine::Ease::linear, .isLocal = true});
+    return common::childOf(*popUp, 0);
 }
 
 // The cat's part at child path 0 -> 1 -> 0.
@@ -55,13 +44,6 @@ void catTo(GameObject& cat, float x, float y, float angle) {
     engine::Tween::moveTo(
         cat, {.position = {x, y, 0}, .time = 0.5f, .ease = engine::Ease::linear, .isLocal = true});
     engine::Tween::rotateTo(cat, {.rotation = {0, 0, angle}, .time = 0.5f});
-}
-
-template <class T>
-T& componentOf(const GameObject& g, const char* what) {
-    T* c = g.getComponent<T>();
-    if (!c) throw engine::MissingReference(g.path() + " has no " + what);
-    return *c;
 }
 
 // Two hexadecimal digits per byte outside the unreserved characters.
@@ -127,7 +109,7 @@ engine::Routine MainPage::ButtonAnim2() {
 engine::Routine MainPage::CloudAnim() {
     co_await waitSeconds(3);
     for (const ObjectRef& group : Cloudes) group->setActive(false);
-    GameObject& group = *engine::at(Cloudes, engine::Random::range(0, static_cast<int>(Cloudes.size())));
+    GameObject& group = *engine::Random::pick(Cloudes);
     group.setActive(true);
     engine::Transform& groupTransform = group.transform();
     for (engine::Transform* variant : groupTransform.children()) variant->gameObject().setActive(false);
@@ -160,7 +142,7 @@ engine::Routine MainPage::CatWait() {
 // ---- play, home and store buttons
 
 void MainPage::PlayButton() {
-    engine::Tween::punchPosition(pressedButton(), {.amount = {0, 1, 0}, .time = 0.5f});
+    engine::Tween::punchPosition(engine::EventSystem::selectedButton(), {.amount = {0, 1, 0}, .time = 0.5f});
     showSelection();
 }
 
@@ -191,14 +173,14 @@ void MainPage::MoreGame() {
 
 void MainPage::ShowSelection() {
     SelectionPopUp->setActive(true);
-    slide(panelOf(SelectionPopUp), kPanelShown, 0.3f);
+    common::slideLocal(panelOf(SelectionPopUp), kPanelShown, 0.3f);
     startCoroutine("ShowButtons");
 }
 
 engine::Routine MainPage::ShowButtons() {
     co_await waitSeconds(0.5f);
     for (std::size_t i = 0; i < SelectionButtons.size(); ++i) {
-        componentOf<ScaleHelper2>(*engine::at(SelectionButtons, static_cast<long long>(i)), "ScaleHelper2")
+        engine::at(SelectionButtons, static_cast<long long>(i))->require<ScaleHelper2>()
             .setEnabled(true);
         co_await waitSeconds(0.3f);
     }
@@ -206,14 +188,14 @@ engine::Routine MainPage::ShowButtons() {
 
 void MainPage::Cross() {
     selectionButton->setActive(true);
-    slide(panelOf(SelectionPopUp), kPanelParked, 0.2f);
+    common::slideLocal(panelOf(SelectionPopUp), kPanelParked, 0.2f);
     startCoroutine("HideButtons");
 }
 
 engine::Routine MainPage::HideButtons() {
     co_await waitSeconds(0.3f);
     for (const ObjectRef& button : SelectionButtons) {
-        componentOf<ScaleHelper2>(*button, "ScaleHelper2").setEnabled(false);
+        button->require<ScaleHelper2>().setEnabled(false);
         button->transform().setLocalScale({0, 0, 0});
     }
     SelectionPopUp->setActive(false);
@@ -221,7 +203,7 @@ engine::Routine MainPage::HideButtons() {
 
 void MainPage::LoadScene(std::string LevelName) {
     touchsound->play();
-    levelNumber = engine::parseInt(pressedButton().name);
+    levelNumber = engine::parseInt(engine::EventSystem::selectedButton().name);
     SceneName = std::move(LevelName);
     ShowCharacter();
 }
@@ -230,17 +212,17 @@ void MainPage::LoadScene(std::string LevelName) {
 
 void MainPage::ShowCharacter() {
     CharacterPopUp->setActive(true);
-    slide(panelOf(CharacterPopUp), kPanelShown, 0.3f);
+    common::slideLocal(panelOf(CharacterPopUp), kPanelShown, 0.3f);
     // Level 0 leaves the two black-layer characters inert and without their pictures.
     bool open = levelNumber != 0;
     for (const ObjectRef* layer : {&Blacklayer1, &Blacklayer2})
-        componentOf<engine::Button>(**layer, "Button").interactable = open;
+        (*layer)->require<engine::Button>().interactable = open;
     for (const ObjectRef* layer : {&Blacklayer1, &Blacklayer2})
-        componentOf<engine::Image>((*layer)->transform().getChild(0).gameObject(), "Image").setEnabled(open);
+        common::childOf(**layer, 0).require<engine::Image>().setEnabled(open);
 }
 
 void MainPage::Cross2() {
-    slide(panelOf(CharacterPopUp), kPanelParked, 0.2f);
+    common::slideLocal(panelOf(CharacterPopUp), kPanelParked, 0.2f);
     startCoroutine("HideButtons2");
 }
 
@@ -250,7 +232,7 @@ engine::Routine MainPage::HideButtons2() {
 }
 
 void MainPage::LoadNext() {
-    engine::Prefs::setInt("CurrentCharacter", engine::parseInt(pressedButton().name));
+    engine::Prefs::setInt("CurrentCharacter", engine::parseInt(engine::EventSystem::selectedButton().name));
     gameObject().world().loadScene(SceneName);
 }
 

@@ -1,4 +1,4 @@
-// Timed input scripts for `minigames --script FILE` and for tests: one step per line,
+// Timed input scripts, played by `minigames --script FILE` in the window or headless: one step per line,
 // "<seconds> <verb> <arguments...>", '#' starts a comment. Steps run in time order, each before the
 // first frame whose time has reached it:
 //
@@ -19,7 +19,7 @@
 
 #include "engine/core/world.h"
 
-namespace engine::testing {
+namespace engine::playback {
 
 class ScriptError : public std::runtime_error {
 public:
@@ -54,4 +54,4 @@ private:
     std::string file_;
 };
 
-}  // namespace engine::testing
+}  // namespace engine::playback

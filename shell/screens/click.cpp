@@ -1,4 +1,4 @@
-#include "shell/click.h"
+#include "shell/screens/click.h"
 
 #include <array>
 #include <utility>

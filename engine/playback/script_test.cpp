@@ -3,11 +3,11 @@
 
 #include <sstream>
 
-#include "engine/testing/script.h"
+#include "engine/playback/script.h"
 
 using namespace engine;
-using engine::testing::ScriptError;
-using engine::testing::ScriptRunner;
+using engine::playback::ScriptError;
+using engine::playback::ScriptRunner;
 
 namespace {
 std::vector<std::string> calls;

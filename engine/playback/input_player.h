@@ -1,10 +1,11 @@
-// Pointer and key input for the headless harness and the --script runner. Each call queues raw
-// events on the world's input system, as the window would; the next frame consumes them. Objects
+// Pointer and key input played into a world: the --script runner's verbs, and the presses of the
+// test harness (engine/testing/sim.h). Each call queues raw events on the world's input system,
+// as the window would; the next frame consumes them. Objects
 // are named by absolute path or by a name that one object has; a press on one lands at the centre
 // of its collider (through the camera, or in screen pixels under an overlay canvas), else of its
 // interface rectangle, else at its position through the camera.
 //
-//   SimInput::press(world, "TissueTool"); SimInput::moveTo(world, "DummyCollider"); sim.fixedSteps(486);
+//   InputPlayer::press(world, "TissueTool"); InputPlayer::moveTo(world, "DummyCollider");
 //
 // Script verbs (registerInputVerbs): press PATH, move X Y (a world point), move PATH, release,
 // click PATH, key back (or escape).
@@ -14,11 +15,10 @@
 
 #include "engine/core/world.h"
 
-namespace engine::testing {
+namespace engine::playback {
 
-class Sim;
 
-struct SimInput {
+struct InputPlayer {
     // The screen point a press on the object lands on; throws std::runtime_error when the object
     // is not there.
     static Vector2 screenPointOf(World& world, const std::string& pathOrName);
@@ -35,13 +35,11 @@ struct SimInput {
     static void release(World& world);
     // Press and release on the object, both consumed by the next frame, as a quick tap.
     static void click(World& world, const std::string& pathOrName);
-    // Presses on the object, runs frames for `seconds`, then releases (consumed by the next frame).
-    static void hold(Sim& sim, const std::string& pathOrName, float seconds);
     // A press of a key ("back" or "escape"): down and up, both consumed by the next frame.
     static void key(World& world, const std::string& name);
 };
 
-// Registers the verbs above with ScriptRunner (once; later calls do nothing).
+// Registers the verbs above with ScriptRunner; calling again sets the same verbs.
 void registerInputVerbs();
 
-}  // namespace engine::testing
+}  // namespace engine::playback

@@ -1,8 +1,10 @@
-#include "shell/exit_panel.h"
+#include "shell/screens/exit_panel.h"
 
 #include "engine/core/instance.h"
 #include "engine/input/input.h"
 #include "engine/services/application.h"
+
+namespace shell {
 
 void ExitPanel::describe(engine::Describer<ExitPanel>& d) {
     d.method("No", &ExitPanel::No);
@@ -35,3 +37,9 @@ void ExitPanel::place(engine::Vector3 localPosition) {
     panel.gameObject().setActive(true);
     panel.setLocalPosition(localPosition);
 }
+
+void registerExitPanel(engine::Registry& registry) {
+    registry.add<ExitPanel>("ExitPanel");
+}
+
+}  // namespace shell

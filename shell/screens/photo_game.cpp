@@ -1,8 +1,9 @@
-#include "shell/photo_game.h"
+#include "shell/screens/photo_game.h"
 
 #include <optional>
 #include <string>
 
+#include "common/helpers.h"
 #include "engine/input/input.h"
 #include "engine/present/animation.h"
 #include "engine/present/ui.h"
@@ -23,19 +24,6 @@ namespace {
 
 constexpr float kMinStep = 0.1f;  // world units between two points of a stroke
 constexpr float kPhotoScale = 0.57f;
-
-GameObject& pressedButton() {
-    GameObject* pressed = engine::EventSystem::currentSelectedGameObject();
-    if (!pressed) throw engine::MissingReference("no button is selected");
-    return *pressed;
-}
-
-template <class T>
-T& componentOf(const GameObject& obj, const char* type) {
-    T* c = obj.getComponent<T>();
-    if (!c) throw engine::MissingReference("'" + obj.path() + "' has no " + type);
-    return *c;
-}
 
 Vector2 pointerWorldPoint() {
     Vector3 p = engine::Input::mouseWorldPosition();
@@ -63,47 +51,46 @@ void PictureManager::start() {
 }
 
 void PictureManager::changeBg() {
-    GameObject& button = pressedButton();
+    GameObject& button = engine::EventSystem::selectedButton();
     int index = 0;
     if (!engine::tryParseInt(button.name, index) || !engine::inRange(bgimages.size(), index)) {
         engine::log("PictureManager.changeBg: '" + button.name + "' names no background; ignored.");
         return;
     }
-    componentOf<engine::Image>(*bg, "Image").sprite = engine::at(bgimages, index);
-    engine::Tween::punchScale(button, {.amount = {1, 1, 1}, .time = 0.5f});
+    bg->require<engine::Image>().sprite = engine::at(bgimages, index);
+    common::punch(button);
     fullScreenEffect->play();
-    componentOf<engine::Animator>(*currentCharacter, "Animator").play("clap");
+    currentCharacter->require<engine::Animator>().play("clap");
     SoundManager::play(&SoundManager::CompletionSound);
     SoundManager::play(&SoundManager::HappySound);
 }
 
 void PictureManager::capture() {
-    pressedButton().setActive(false);
+    engine::EventSystem::selectedButton().setActive(false);
     fullScreenEffect->play();
     blackLayer->setActive(true);
     GameObject& character = *currentCharacter;
-    componentOf<engine::Animator>(character, "Animator").setEnabled(false);  // frozen in its pose
+    character.require<engine::Animator>().setEnabled(false);  // frozen in its pose
     pop->setActive(true);
     character.transform().setLocalScale({kPhotoScale, kPhotoScale, kPhotoScale});
     character.transform().setLocalPosition({0, 0, 0});
     bgScroller->setActive(false);
-    componentOf<ScaleHelper2>(character.transform().getChild(0).gameObject(), "ScaleHelper2")
+    common::childOf(character, 0).require<ScaleHelper2>()
         .setEnabled(false);
     // The blink's closed eyes must not show on the photo. A scene without that face still takes
     // its photo.
     engine::guard("PictureManager.capture (FaceImage)", [] {
         GameObject* face = engine::Find("FaceImage");
         if (!face) throw engine::MissingReference("no active object 'FaceImage'");
-        GameObject& closed = *componentOf<EyeClose>(*face, "EyeClose").closeEye;
-        componentOf<engine::SpriteRenderer>(closed, "SpriteRenderer").setEnabled(false);
+        GameObject& closed = *face->require<EyeClose>().closeEye;
+        closed.require<engine::SpriteRenderer>().setEnabled(false);
     });
     LineRender->setActive(true);
     SoundManager::play(&SoundManager::binSound);
 }
 
 void PictureManager::Home() {
-    engine::Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 void PictureManager::describe(engine::Describer<PictureManager>& d) {
@@ -155,7 +142,7 @@ void DrawLine::CreateLine() {
     GameObject* stroke = engine::Instantiate(*LinePrefabe, Vector3{0, 0, 0}, engine::Quaternion::identity());
     stroke->setActive(true);
     CurrentLine = stroke;
-    LineRenderer = &componentOf<engine::LineRenderer>(*stroke, "LineRenderer");
+    LineRenderer = &stroke->require<engine::LineRenderer>();
     fingerPositions.clear();
     Vector2 point = pointerWorldPoint();
     fingerPositions.push_back(point);

@@ -1,6 +1,6 @@
 // The car selection screen on its real scene: the pages with the move-replacement rule, the car
 // table, car numbers outside it, overlapping presses, the home button, and a play-through.
-#include "shell/car_selection.h"
+#include "shell/screens/car_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
 #include "engine/tween/tween.h"
-#include "shell/register_shell.h"
+#include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 
 namespace {
@@ -27,7 +27,7 @@ constexpr float kFrame = 1.0f / 60;
 
 class CarSelectionTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { shell::registerShell(); }
+    static void SetUpTestSuite() { shell::registerScreens(); }
 
     static selectionManager& manager(Sim& sim) { return sim.get<selectionManager>("Manager"); }
     static std::string carPath(int n) {

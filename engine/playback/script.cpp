@@ -1,11 +1,11 @@
-#include "engine/testing/script.h"
+#include "engine/playback/script.h"
 
 #include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
 
-namespace engine::testing {
+namespace engine::playback {
 namespace {
 std::map<std::string, ScriptRunner::Verb>& verbs() {
     static std::map<std::string, ScriptRunner::Verb> v;
@@ -66,4 +66,4 @@ void ScriptRunner::runDue(World& world, double now) {
     }
 }
 
-}  // namespace engine::testing
+}  // namespace engine::playback

@@ -6,6 +6,8 @@
 #pragma once
 #include "engine/core/registry.h"
 
+namespace shell {
+
 class ExitPanel : public engine::Behaviour {
 public:
     static inline engine::Ref<ExitPanel> Instance;
@@ -22,3 +24,7 @@ private:
     // Child 0 active at the given local position.
     void place(engine::Vector3 localPosition);
 };
+
+void registerExitPanel(engine::Registry& registry);
+
+}  // namespace shell

@@ -1,7 +1,7 @@
 // The photo game on its real scene: the start step (stored character, interstitial on every
 // start), background picks, the capture with its guarded face step, the finger-drawing rules, and a
 // play-through.
-#include "shell/photo_game.h"
+#include "shell/screens/photo_game.h"
 
 #include <gtest/gtest.h>
 
@@ -20,9 +20,9 @@
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
 #include "shell/ads_controller.h"
-#include "shell/register_shell.h"
+#include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 #include "shell/sound_registries.h"
 #include "shell/tween_helpers.h"
@@ -35,11 +35,12 @@ using engine::Vector3;
 using engine::testing::Sim;
 using engine::testing::SimInput;
 using shell::DrawLine;
+using shell::GoogleAdMobController;
 using shell::PictureManager;
 
 class PhotoGameTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { shell::registerShell(); }
+    static void SetUpTestSuite() { shell::registerScreens(); }
 
     static PictureManager& manager(Sim& sim) { return sim.get<PictureManager>("Manager"); }
     static DrawLine& drawing(Sim& sim) { return sim.get<DrawLine>("DrawingLayer"); }

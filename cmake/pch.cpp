@@ -1,0 +1,1 @@
+// The target that compiles the shared precompiled header (cmake/targets.cmake); nothing else.
