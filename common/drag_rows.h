@@ -70,7 +70,7 @@ private:
     std::vector<Row> rows_;  // ascending keys, each key once
 };
 
-// What rows compare: the script's own object name or tag, the other collider's object name.
+// What rows compare: the script's own object name or tag, the other collider's object name or tag.
 inline bool named(const engine::Component& self, std::string_view name) {
     return self.gameObject().name == name;
 }
@@ -79,6 +79,9 @@ inline bool tagged(const engine::Component& self, std::string_view tag) {
 }
 inline bool otherNamed(const engine::GameObject* other, std::string_view name) {
     return other && other->name == name;
+}
+inline bool otherTagged(const engine::GameObject* other, std::string_view tag) {
+    return other && other->compareTag(tag);
 }
 
 }  // namespace common

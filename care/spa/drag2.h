@@ -4,20 +4,18 @@
 // object follows the pointer unless it is locked (isStop) or tagged "Finish"; after the release an
 // unlocked object glides back to its press point at 35 units per second of game time.
 //
-// Presses, releases and trigger contacts go through the script's row table, which compares the
-// object's own name or tag, and the other collider's object name or tag, with fixed texts: the
-// rows call SpaManager through its static instance, grow "Tool" objects while they are held and
-// show or hide the body overlays that need no manager. Every release first stops the dryer, towel
-// and shower sounds (through the sound registry's guarded calls, so a scene without a registry
-// still glides back).
+// Presses, releases and trigger contacts go to `rows`, the script's dispatch table
+// (common/drag_rows.h), which the bath game fills when it registers (care/spa/spa_drag_rows.h).
+// The release rows hold the glide flag: every release first stops the dryer, towel and shower
+// sounds, then shrinks a "Tool" back, then sends an unlocked object gliding, then runs the dryer
+// and towel rows, so a failing later row cannot keep the object from gliding back.
 //
 // Fixed objects (the tap) carry isStop in the scene: they never follow the finger, and their press
-// rows still run. The ship counts as dropped on the character only while it is held: when its lock
-// ends it is switched on again where it was dropped, and that fresh contact must not lock it anew.
-// The scene owns every object; the script holds none of them.
+// rows still run. The scene owns every object; the script holds none of them.
 #pragma once
 
 #include "common/drag_pattern.h"
+#include "common/drag_rows.h"
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
@@ -34,6 +32,12 @@ public:
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
 
+    // The dispatch table, filled by the bath game when it registers.
+    static inline common::DragRows<Drag2> rows;
+
+    // From the press to its release.
+    bool held() const { return held_; }
+
     void onMouseDown() override;
     void onMouseDrag() override;
     void onMouseUp() override;
@@ -44,7 +48,6 @@ public:
     static void describe(engine::Describer<Drag2>& d);
 
 private:
-    friend struct Drag2Rows;
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
     engine::Vector3 startPos{};
@@ -52,7 +55,6 @@ private:
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;
     bool collide = false;
-    // From the press to its release.
     bool held_ = false;
 };
 

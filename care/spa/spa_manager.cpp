@@ -4,7 +4,8 @@
 
 #include "care/spa/bubble.h"
 #include "care/spa/drag2.h"
-#include "common/drag_pattern.h"
+#include "care/spa/spa_drag_rows.h"
+#include "common/helpers.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/services/preferences.h"
@@ -17,7 +18,8 @@
 
 namespace care {
 
-using common::need;
+using common::childOf;
+using common::parentOf;
 using engine::GameObject;
 using engine::Vector3;
 using shell::SoundManager;
@@ -32,20 +34,12 @@ void playUnlessPlaying(SoundManager::Source s) {
     if (!SoundManager::isPlaying(s)) SoundManager::play(s);
 }
 
-GameObject& childOf(GameObject& obj, int index) {
-    return obj.transform().getChild(index).gameObject();
-}
-
 void playUnlessPlaying(engine::ParticleSystem& p) {
     if (!p.isPlaying()) p.play();
 }
 
 engine::ParticleSystem& particlesOfChild0(GameObject& obj) {
-    return need<engine::ParticleSystem>(childOf(obj, 0), "particle system");
-}
-
-void setBoxCollider(GameObject& obj, bool on) {
-    need<engine::BoxCollider2D>(obj, "2D box collider").setEnabled(on);
+    return childOf(obj, 0).require<engine::ParticleSystem>();
 }
 
 // A scale punch whose amount is the object's own scale plus 0.1 on every axis.
@@ -66,7 +60,7 @@ int SpaManager::characterIndex() const {
 }
 
 void SpaManager::start() {
-    if (GoogleAdMobController* ads = GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
     // The index is checked before any character is hidden, so a bad one still shows a character.
     const int index = characterIndex();
     for (const ObjectRef& c : characters) c->setActive(false);
@@ -78,12 +72,12 @@ void SpaManager::start() {
 
 void SpaManager::NullOn(GameObject& tap) {
     play(&SoundManager::WaterSound);
-    GameObject& water = common::parentOf(*engine::at(Waves, 0));
+    GameObject& water = parentOf(*engine::at(Waves, 0));
     engine::Tween::moveTo(water, {.position = {0, -0.19f, 0}, .time = 5, .ease = engine::Ease::linear, .isLocal = true});
     engine::Tween::scaleTo(water, {.scale = {0.687f, 0.678f, 0.678f}, .time = 10});
     for (const ObjectRef& wave : Waves) {
         engine::Tween::scaleTo(*wave, {.scale = {1.1f, 0.81f, 1.1f}, .time = 12});
-        need<shell::MoveHelperGen>(*wave, "MoveHelperGen").setEnabled(true);
+        wave->require<shell::MoveHelperGen>().setEnabled(true);
     }
     startCoroutine(NullOff(&tap), "NullOff");
 }
@@ -94,18 +88,17 @@ engine::Routine SpaManager::NullOff(engine::Ref<GameObject> tap) {
     play(&SoundManager::CompletionSound);
     fullScreenEffect->play();
     ToolCollider->setActive(true);
-    need<shell::Rotate>(childOf(*tap, 0), "Rotate").setEnabled(false);
+    childOf(*tap, 0).require<shell::Rotate>().setEnabled(false);
     childOf(*tap, 1).setActive(false);
-    for (const ObjectRef& toy : Toys) setBoxCollider(*toy, true);
+    for (const ObjectRef& toy : Toys) toy->require<engine::BoxCollider2D>().setEnabled(true);
     startCoroutine(ToysAnim(), "ToysAnim");
 }
 
 engine::Routine SpaManager::ToysAnim() {
     co_await engine::waitSeconds(3);
-    idlePunch(*engine::at(Toys, engine::Random::range(0, static_cast<int>(Toys.size()))));
+    idlePunch(*engine::Random::pick(Toys));
     co_await engine::waitSeconds(3);
-    GameObject& tool = *engine::at(Tools, engine::Random::range(0, static_cast<int>(Tools.size())));
-    idlePunch(common::parentOf(tool));
+    idlePunch(parentOf(*engine::Random::pick(Tools)));
     startCoroutine(ToysAnim());
 }
 
@@ -116,7 +109,7 @@ void SpaManager::handToy(int entry, Vector3 at, const char* state) {
     GameObject& toy = *engine::at(Toys, entry);
     toy.setActive(false);
     toy.transform().setPosition(at);
-    need<engine::Animator>(*CurrentCharacter, "animator").play(state);
+    CurrentCharacter->require<engine::Animator>().play(state);
     play(&SoundManager::HappySound);
     startCoroutine(HappyWait(), "HappyWait");
 }
@@ -148,9 +141,8 @@ void SpaManager::FishCatcherCollider() {
 }
 
 void SpaManager::ShipCollider(GameObject& ship) {
-    setBoxCollider(ship, false);
-    need<Drag2>(ship, "Drag2").isStop = true;
-    auto& sail = need<engine::Animation>(ship, "legacy animation");
+    common::park<Drag2>(ship);
+    auto& sail = ship.require<engine::Animation>();
     sail.setEnabled(true);
     sail.play();
     play(&SoundManager::ToySound);
@@ -161,8 +153,8 @@ void SpaManager::ShipCollider(GameObject& ship) {
 engine::Routine SpaManager::HappyWait2(engine::Ref<GameObject> ship) {
     co_await engine::waitSeconds(20);
     play(&SoundManager::HappySound);
-    setBoxCollider(*ship, true);
-    need<Drag2>(*ship, "Drag2").isStop = false;
+    ship->require<engine::BoxCollider2D>().setEnabled(true);
+    ship->require<Drag2>().isStop = false;
 }
 
 // ---- bubbles
@@ -187,7 +179,7 @@ void SpaManager::BubbleBottle(GameObject& bottle) {
     temp = bubble;
     engine::Color c = engine::Random::colorHSV(0, 1, 1, 1, 0.5f, 1);
     c.a = 1;
-    need<engine::SpriteRenderer>(*bubble, "sprite renderer").color = c;
+    bubble->require<engine::SpriteRenderer>().color = c;
     startCoroutine("buble");
 }
 
@@ -199,13 +191,13 @@ engine::Routine SpaManager::buble() {
 // ---- overlays
 
 void SpaManager::ShampoDrop(GameObject& tool, GameObject& overlay) {
-    need<engine::SpriteRenderer>(overlay, "sprite renderer").setEnabled(true);
+    overlay.require<engine::SpriteRenderer>().setEnabled(true);
     playUnlessPlaying(particlesOfChild0(tool));
     playUnlessPlaying(&SoundManager::DropSound);
 }
 
 void SpaManager::WaterDrop(GameObject& tool, GameObject& overlay) {
-    need<engine::SpriteRenderer>(overlay, "sprite renderer").setEnabled(true);
+    overlay.require<engine::SpriteRenderer>().setEnabled(true);
     playUnlessPlaying(particlesOfChild0(tool));
     playUnlessPlaying(&SoundManager::ShowerSound);
 }
@@ -218,7 +210,7 @@ engine::ParticleSystem& SpaManager::dryerAir() {
 
 void SpaManager::DryerOn() {
     GameObject& hair = *engine::at(Hairs, characterIndex());
-    need<engine::SpriteRenderer>(hair, "sprite renderer").setEnabled(false);
+    hair.require<engine::SpriteRenderer>().setEnabled(false);
     for (engine::Transform* c : hair.transform().children()) c->gameObject().setActive(false);
     childOf(hair, 0).setActive(true);
     playUnlessPlaying(dryerAir());
@@ -227,7 +219,7 @@ void SpaManager::DryerOn() {
 
 void SpaManager::combHair() {
     GameObject& hair = *engine::at(Hairs, characterIndex());
-    need<engine::SpriteRenderer>(hair, "sprite renderer").setEnabled(true);
+    hair.require<engine::SpriteRenderer>().setEnabled(true);
     for (engine::Transform* c : hair.transform().children()) c->gameObject().setActive(true);
     childOf(hair, 0).setActive(false);
     dryerAir().stop();
@@ -252,14 +244,13 @@ engine::Routine SpaManager::hideDryer() {
 engine::Routine SpaManager::Reset() {
     FishParent->setActive(false);
     co_await engine::waitSeconds(2);
-    auto& animator = need<engine::Animator>(*CurrentCharacter, "animator");
+    auto& animator = CurrentCharacter->require<engine::Animator>();
     animator.setBool("ball", false);
     animator.setBool("glass", false);
 }
 
 void SpaManager::Home() {
-    engine::Prefs::setInt("home", 1);
-    gameObject().world().loadScene("MainPage");
+    common::goHome(gameObject().world());
 }
 
 // ---- registry
@@ -312,6 +303,7 @@ void registerSpa(engine::Registry& registry) {
     registry.add<SpaManager>("SpaManager");
     registerDrag2(registry);
     registerBubble(registry);
+    addSpaDragRows();
 }
 
 }  // namespace care

@@ -9,8 +9,8 @@
 
 #include "care/spa/spa_test_road.h"
 #include "engine/services/preferences.h"
-#include "engine/testing/script.h"
-#include "engine/testing/sim_input.h"
+#include "engine/playback/input_player.h"
+#include "engine/playback/script.h"
 
 namespace {
 
@@ -19,8 +19,8 @@ using namespace spa_test;
 TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
     setUp();
     FakeAdsSdk sdk;
-    engine::testing::registerInputVerbs();
-    auto script = engine::testing::ScriptRunner::parseFile("care/spa/testdata/spa_road.txt");
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("care/spa/testdata/spa_road.txt");
     Road r;
 
     struct Checkpoint {

@@ -8,17 +8,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/games.h"
 #include "care/spa/drag2.h"
+#include "care/register_care.h"
 #include "care/spa/spa_manager.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
-#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "engine/present/audio.h"
 #include "engine/present/rendering.h"
 #include "engine/testing/sim.h"
+#include "shell/screens/register_screens.h"
 
 namespace spa_test {
 
@@ -29,8 +29,8 @@ using engine::Vector3;
 using engine::testing::Sim;
 
 inline void setUp() {
-    engine::registerEngine();
-    app::registerGames();
+    care::registerCare();
+    shell::registerScreens();  // the roads start or end on the main menu
 }
 
 // The main menu's ads controller needs an SDK: the test double, which completes nothing by itself.
@@ -134,7 +134,7 @@ struct Road {
         auto [shown, all] = combedChildren();
         return spriteOn(hair()) && !obj(hair() + "/Blown").activeSelf() && shown == all && all > 0;
     }
-    bool airPlaying() { return sim.get<engine::ParticleSystem>(std::string(kDryer) + "/Air").isPlaying(); }
+    bool airPlaying() { return sim.get<engine::ParticleSystem>("/DryerHolder/Dryer/Air").isPlaying(); }
 
     void noExceptions() {
         EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
