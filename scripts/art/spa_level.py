@@ -42,18 +42,20 @@ def union(shapes, fill, sw=SW):
 def room():
     W, H = 1778, 1000
     out = [rect(0, 0, W, H, fill=TILE)]
-    for x in range(0, W, 120):
-        out.append(line(x, 0, x, 760, stroke=light(MINT, 0.2), stroke_width=4))
-    for y in range(0, 760, 120):
-        out.append(line(0, y, W, y, stroke=light(MINT, 0.2), stroke_width=4))
+    # the wall's tile joints as one shape
+    grid = " ".join("M %d 0 L %d 760" % (x, x) for x in range(120, W, 120))
+    grid += " " + " ".join("M 0 %d L %d %d" % (y, W, y) for y in range(120, 760, 120))
+    out.append(path(grid, fill="none", stroke=light(MINT, 0.2), stroke_width=4))
     # a wavy border along the wall and the floor below it
     d = "M 0 500 " + " ".join("Q %d %d %d 500" % (x + 45, 470 if (x // 90) % 2 else 530, x + 90)
                               for x in range(0, W, 90))
     out.append(path(d, fill="none", stroke=light(OCEAN, 0.45), stroke_width=14))
     out.append(rect(0, 760, W, 240, fill=light(LAVENDER, 0.45)))
-    for x in range(0, W, 160):
-        out.append(rect(x + 4, 764, 152, 112, rx=10, fill=light(LAVENDER, 0.6)))
-        out.append(rect(x + 84, 884, 152, 112, rx=10, fill=light(LAVENDER, 0.6)))
+    # the floor tiles, two staggered rows, as one shape
+    tiles = []
+    for x0, y0 in [(x + 4, 764) for x in range(0, W, 160)] + [(x + 84, 884) for x in range(-160, W, 160)]:
+        tiles.append("M %d %d h 152 v 112 h -152 Z" % (x0, y0))
+    out.append(path(" ".join(tiles), fill=light(LAVENDER, 0.6)))
     out.append(line(0, 760, W, 760, stroke=OUTLINE, stroke_width=SW))
     # a round mirror above the tub, shelves behind the tool holders
     out.append(circle(889, 130, 96, fill=light(SKY, 0.3), stroke=OUTLINE, stroke_width=SW))
