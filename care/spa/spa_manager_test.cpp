@@ -379,6 +379,12 @@ TEST(SpaLevel, EachHandToyPlaysItsStateOnceWithOneToySoundAndComesBackWithTheNex
         r.dropOnBody(t.toy);
         EXPECT_EQ(r.animator().currentState(), t.state) << "dropped again, it plays again";
         EXPECT_EQ(plays(r, "ToySound"), 3u);
+        // Each drop has its own happy wait: the next toy's ends first, then this one's.
+        const uint32_t again = plays(r, "HappySound");
+        r.sim.seconds(5.8f);
+        EXPECT_EQ(plays(r, "HappySound"), again + 1);
+        r.sim.seconds(0.3f);
+        EXPECT_EQ(plays(r, "HappySound"), again + 2);
         r.noExceptions();
     }
 }
