@@ -277,7 +277,7 @@ def scene():
         obj("headCollider", (0, 1.15), [box(2.6, 2.2)]),
         obj("ToolCollider", (0, -2.3), [box(9.2, 1.8)], active=False),
         obj("BubbleTool", (-1.7, -0.6)),
-        obj("FishParent", (0, -2.3), children=fish, active=False),
+        obj("FishParent", (0, -1.95), children=fish, active=False),
         tap(),
         toy("Ball", (5.11, -2.72), "spaBall", (1.1, 1.1)),
         toy("Glass", (3.46, -3), "spaGlass", (0.9, 1.2)),
