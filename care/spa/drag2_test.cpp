@@ -159,12 +159,18 @@ struct OverlayCase {
     const char* sound;  // plays on the contact; nullptr when none
 };
 const OverlayCase kOverlayCases[] = {
-    {kShampoo, "drop", Effect::Show, "DropSound"},  {kShampoo, "straw", Effect::None, nullptr},
-    {kShampoo, "waterDrop", Effect::Hide, nullptr}, {kSoap, "drop", Effect::None, nullptr},
-    {kSoap, "straw", Effect::Show, "RubSound"},     {kSoap, "waterDrop", Effect::None, nullptr},
-    {kShower, "drop", Effect::Hide, nullptr},       {kShower, "straw", Effect::Hide, nullptr},
-    {kShower, "waterDrop", Effect::Show, "ShowerSound"}, {kTowel, "drop", Effect::Hide, nullptr},
-    {kTowel, "straw", Effect::Hide, nullptr},       {kTowel, "waterDrop", Effect::Hide, "TowelSound"},
+    {kShampoo, "drop", Effect::Show, "DropSound"},
+    {kShampoo, "straw", Effect::None, nullptr},
+    {kShampoo, "waterDrop", Effect::Hide, nullptr},
+    {kSoap, "drop", Effect::None, nullptr},
+    {kSoap, "straw", Effect::Show, "RubSound"},
+    {kSoap, "waterDrop", Effect::None, nullptr},
+    {kShower, "drop", Effect::Hide, nullptr},
+    {kShower, "straw", Effect::Hide, nullptr},
+    {kShower, "waterDrop", Effect::Show, "ShowerSound"},
+    {kTowel, "drop", Effect::Hide, nullptr},
+    {kTowel, "straw", Effect::Hide, nullptr},
+    {kTowel, "waterDrop", Effect::Hide, "TowelSound"},
 };
 
 TEST(Drag2, EachWashingToolShowsHidesOrLeavesEachOverlayAsItsTableSays) {
@@ -178,7 +184,9 @@ TEST(Drag2, EachWashingToolShowsHidesOrLeavesEachOverlayAsItsTableSays) {
             r.sim.get<engine::SpriteRenderer>(overlay).setEnabled(shownBefore);
             r.press(c.tool);
             r.moveTo(overlay);
-            const bool expected = c.effect == Effect::Show ? true : c.effect == Effect::Hide ? false : shownBefore;
+            const bool expected = c.effect == Effect::Show   ? true
+                                  : c.effect == Effect::Hide ? false
+                                                             : shownBefore;
             EXPECT_EQ(r.spriteOn(overlay), expected);
             if (c.sound) {
                 EXPECT_TRUE(r.playing(c.sound)) << c.sound;

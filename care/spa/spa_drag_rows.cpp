@@ -149,7 +149,8 @@ void addSpaDragRows() {
          [](Drag2& d, GameObject* other) { return named(d, "soap") && otherTagged(other, "straw"); },
          [](Drag2&, GameObject* other) {
              setSprite(*other, true);
-             if (!SoundManager::isPlaying(&SoundManager::RubSound)) SoundManager::play(&SoundManager::RubSound);
+             if (!SoundManager::isPlaying(&SoundManager::RubSound))
+                 SoundManager::play(&SoundManager::RubSound);
          }},
         {2200, DragEvent::TriggerEnter,
          [](Drag2& d, GameObject* other) { return named(d, "towel") && otherTagged(other, "waterDrop"); },

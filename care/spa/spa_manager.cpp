@@ -44,8 +44,8 @@ engine::ParticleSystem& particlesOfChild0(GameObject& obj) {
 
 // A scale punch whose amount is the object's own scale plus 0.1 on every axis.
 void idlePunch(GameObject& obj) {
-    engine::Tween::punchScale(obj, {.amount = obj.transform().localScale() + Vector3{0.1f, 0.1f, 0.1f},
-                                    .time = 0.6f});
+    engine::Tween::punchScale(
+        obj, {.amount = obj.transform().localScale() + Vector3{0.1f, 0.1f, 0.1f}, .time = 0.6f});
 }
 
 }  // namespace
@@ -60,7 +60,8 @@ int SpaManager::characterIndex() const {
 }
 
 void SpaManager::start() {
-    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get()) ads->ShowInterstitialAd();
+    if (shell::GoogleAdMobController* ads = shell::GoogleAdMobController::Instance.get())
+        ads->ShowInterstitialAd();
     // The index is checked before any character is hidden, so a bad one still shows a character.
     const int index = characterIndex();
     for (const ObjectRef& c : characters) c->setActive(false);
@@ -73,7 +74,8 @@ void SpaManager::start() {
 void SpaManager::NullOn(GameObject& tap) {
     play(&SoundManager::WaterSound);
     GameObject& water = parentOf(*engine::at(Waves, 0));
-    engine::Tween::moveTo(water, {.position = {0, -0.19f, 0}, .time = 5, .ease = engine::Ease::linear, .isLocal = true});
+    engine::Tween::moveTo(
+        water, {.position = {0, -0.19f, 0}, .time = 5, .ease = engine::Ease::linear, .isLocal = true});
     engine::Tween::scaleTo(water, {.scale = {0.687f, 0.678f, 0.678f}, .time = 10});
     for (const ObjectRef& wave : Waves) {
         engine::Tween::scaleTo(*wave, {.scale = {1.1f, 0.81f, 1.1f}, .time = 12});

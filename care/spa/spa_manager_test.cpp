@@ -34,7 +34,8 @@ TEST(SpaLevel, PlaysFromTheMenuTileThroughEveryToyAndToolToTheHomeButton) {
     EXPECT_EQ(engine::Prefs::getInt("CurrentCharacter"), 2);
     EXPECT_TRUE(r.sim.log().has("Interstitial ad is not ready yet."));
     EXPECT_EQ(SpaManager::Instance.get(), &r.manager());
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(r.obj("/Characters/" + std::to_string(i)).activeSelf(), i == 2) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(r.obj("/Characters/" + std::to_string(i)).activeSelf(), i == 2) << i;
     ASSERT_EQ(r.manager().CurrentCharacter.get(), &r.obj("/Characters/2"));
     for (const char* toy : {"/Ball", "/Glass", "/BubbleMaker", "/FishCatcher", "/ship"})
         EXPECT_FALSE(r.colliderOn(toy)) << toy << ": the toys wait for the water";
@@ -234,7 +235,7 @@ TEST(SpaLevel, OnceTheTubIsFullAToyAndAToolHolderPulseInTurnEveryThreeSeconds) {
     r.release();
     const std::vector<std::string> toys = {"/Ball", "/Glass", "/BubbleMaker", "/FishCatcher", "/ship"};
     const std::vector<std::string> holders = {"/BottleHolder", "/ShampooHolder", "/SoapHolder",
-                                              "/ShowerHolder", "/DryerHolder", "/TowelHolder"};
+                                              "/ShowerHolder", "/DryerHolder",   "/TowelHolder"};
     auto moving = [&](const std::vector<std::string>& objects) {
         for (const std::string& o : objects)
             if (!near(r.obj(o).transform().localScale(), {1, 1, 1})) return true;

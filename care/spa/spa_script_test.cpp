@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "care/spa/spa_test_road.h"
-#include "engine/services/preferences.h"
 #include "engine/playback/input_player.h"
 #include "engine/playback/script.h"
+#include "engine/services/preferences.h"
 
 namespace {
 

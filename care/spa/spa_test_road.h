@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "care/spa/drag2.h"
 #include "care/register_care.h"
+#include "care/spa/drag2.h"
 #include "care/spa/spa_manager.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
@@ -116,7 +116,8 @@ struct Road {
     int overlays(const std::string& tag) { return tag == "waterDrop" ? 4 : 3; }
     std::vector<bool> overlayStates(const std::string& tag) {
         std::vector<bool> out;
-        for (int k = 1; k <= overlays(tag); ++k) out.push_back(spriteOn(character() + "/" + tag + std::to_string(k)));
+        for (int k = 1; k <= overlays(tag); ++k)
+            out.push_back(spriteOn(character() + "/" + tag + std::to_string(k)));
         return out;
     }
     // How many of the hair's children besides the blown hair (child 0) are shown, and how many
@@ -124,7 +125,8 @@ struct Road {
     std::pair<int, int> combedChildren() {
         engine::Transform& hair = obj(this->hair()).transform();
         int shown = 0;
-        for (int i = 1; i < hair.childCount(); ++i) shown += hair.getChild(i).gameObject().activeSelf() ? 1 : 0;
+        for (int i = 1; i < hair.childCount(); ++i)
+            shown += hair.getChild(i).gameObject().activeSelf() ? 1 : 0;
         return {shown, hair.childCount() - 1};
     }
     bool hairBlown() {
