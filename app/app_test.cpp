@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -36,8 +37,35 @@ TEST(Options, ParsesTheCommandLineAndRejectsMistakes) {
     EXPECT_EQ(*o.frames, 10);
     EXPECT_EQ(*o.seed, 3u);
     for (auto bad : std::vector<std::vector<std::string>>{
-             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"}})
-        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument);
+             {"--frames"}, {"--frames", "x"}, {"--seconds", "-1"}, {"--fly"}, {"--frames", "1", "--seconds", "1"},
+             {"--seconds", "nan"}, {"--seconds", "inf"}, {"--seconds", "0x10"}, {"--seconds", "1e999"},
+             {"--seconds", " 2"}, {"--seconds", "2s"}})
+        EXPECT_THROW(app::parseOptions(bad), std::invalid_argument) << bad.back();
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", "2.5"}).seconds, 2.5);
+    EXPECT_DOUBLE_EQ(*app::parseOptions({"--seconds", ".5e1"}).seconds, 5.0);
+}
+
+// A folder given by a slip of the hand, as the script or as the preferences store, stops the
+// start with a message, and the folder is left as it was.
+TEST(App, AFolderGivenAsTheScriptOrTheStoreIsAnError) {
+    std::string folder = ::testing::TempDir() + "app_prefs_folder";
+    std::filesystem::create_directories(folder + "/keep");
+    struct Case {
+        std::string args;
+        std::string message;
+    };
+    for (const Case& c : {Case{"--script app/testdata", "is a directory"},
+                          Case{"--prefs " + folder, "the preferences path " + folder + " is a folder"}}) {
+        AppRun r = runApp("--headless --scenes app/testdata --scene Fixture --frames 1 " + c.args);
+        EXPECT_EQ(r.status, 1) << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("Scene loaded"), std::string::npos) << "nothing runs";
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder + "/keep"));
+    std::size_t beside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(::testing::TempDir()))
+        if (e.path().filename().string().rfind("app_prefs_folder", 0) == 0) ++beside;
+    EXPECT_EQ(beside, 1u) << "not moved aside";
 }
 
 TEST(App, HeadlessRunOfAFixtureSceneLogsItsLoad) {
@@ -127,7 +155,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     std::string script = dir + "menu.script", png = dir + "menu.png";
     {
         std::ofstream s(script);
-        s << "3.0 press /Tiles/0/8\n3.1 release\n";
+        s << "3.0 press /Tiles/0/6\n3.1 release\n";
     }
     std::filesystem::remove(png);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -144,8 +172,8 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     int status = pclose(p);
     ASSERT_EQ(WEXITSTATUS(status), 0) << out;
     EXPECT_EQ(out.find("running headless"), std::string::npos) << out;
-    // The check-up tile asks for its scene, which this build does not have: logged, and the menu stays.
-    EXPECT_NE(out.find("Scene 'checkup' couldn't be loaded"), std::string::npos) << out;
+    // The recipe tile asks for its scene, which this build does not have: logged, and the menu stays.
+    EXPECT_NE(out.find("Scene 'level3' couldn't be loaded"), std::string::npos) << out;
 
     std::ifstream in(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -1,6 +1,7 @@
 #include "app/games.h"
 
 #include "care/register_care.h"
+#include "checkup_learning/register_checkup_learning.h"
 #include "common/register_common.h"
 #include "shell/screens/register_screens.h"
 
@@ -10,6 +11,7 @@ void registerGames() {
     shell::registerScreens();
     common::registerCommon();
     care::registerCare();
+    checkup_learning::registerCheckupLearning();
 }
 
 }  // namespace app

@@ -39,14 +39,10 @@ Options parseOptions(const std::vector<std::string>& args) {
             if (!engine::tryParseInt(value(i), n) || n < 0) throw std::invalid_argument("--frames needs a whole number");
             o.frames = n;
         } else if (a == "--seconds") {
-            try {
-                std::size_t used = 0;
-                double s = std::stod(value(i), &used);
-                if (used != args[i].size() || s < 0) throw std::invalid_argument("");
-                o.seconds = s;
-            } catch (const std::exception&) {
-                throw std::invalid_argument("--seconds needs a number of seconds");
-            }
+            double s = 0;
+            if (!engine::tryParseDecimal(value(i), s) || s < 0)
+                throw std::invalid_argument("--seconds needs a number of seconds (a decimal number, 0 or more)");
+            o.seconds = s;
         } else if (a == "--seed") {
             int n = 0;
             if (!engine::tryParseInt(value(i), n) || n < 0) throw std::invalid_argument("--seed needs a whole number");

@@ -41,7 +41,7 @@ Json spriteScene() {
                 {"sortingOrder", (i * 7) % 5},
                 {"size", {0.7, 0.55}},
                 {"color", {0.5 + 0.5 * ((i * 37) % 10) / 10.0, 0.4 + 0.6 * ((i * 11) % 7) / 7.0, 0.8, 1}}};
-        objects.push_back(Json{{"name", "S" + std::to_string(i)},
+        objects.push_back(Json{{"name", bench::numbered("S", i)},
                                {"position", {x, y, static_cast<float>(i % 3)}},
                                {"rotation", (i * 13) % 30},
                                {"components", Json::array({sr})}});

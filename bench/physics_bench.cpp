@@ -46,7 +46,7 @@ engine::Json scene() {
     engine::Json objects = engine::Json::array();
     for (int i = 0; i < kColliders; ++i)
         objects.push_back(
-            {{"name", "C" + std::to_string(i)},
+            {{"name", bench::numbered("C", i)},
              {"position", {baseX(i), baseY(i), 0}},
              {"components",
               engine::Json::array({engine::Json{{"type", "BoxCollider2D"}, {"isTrigger", true}},
@@ -62,7 +62,7 @@ void BM_OurFixedStep(benchmark::State& state) {
     engine::World& world = sim.world();
     sim.frame(0.0f);  // starts
     std::vector<engine::Transform*> movers;
-    for (int i = 0; i < kColliders; i += 2) movers.push_back(&sim.obj("C" + std::to_string(i)).transform());
+    for (int i = 0; i < kColliders; i += 2) movers.push_back(&sim.obj(bench::numbered("C", i)).transform());
     auto* physics = world.system<engine::PhysicsSystem>();
     int step = 0;
     for (auto _ : state) {

@@ -15,6 +15,14 @@
 
 namespace bench {
 
+// "C" and 12 give "C12". Appending (rather than "C" + std::to_string(i)) keeps GCC 12's -O3
+// from a false -Wrestrict on the string insert.
+inline std::string numbered(const char* prefix, int i) {
+    std::string s(prefix);
+    s += std::to_string(i);
+    return s;
+}
+
 // Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
 // name ("BM_Frame").
 class Times {

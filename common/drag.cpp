@@ -12,7 +12,8 @@ using engine::Vector3;
 
 void Drag::onMouseDown() {
     isDone = false;
-    startPos = transform().position();
+    glideSpace = gameObject().compareTag("Tool") && transform().parent() ? DragSpace::Local : DragSpace::World;
+    startPos = positionIn(transform(), glideSpace);
     playDragSound();
     rows.dispatch(*this, DragEvent::Press, nullptr);
 }
@@ -33,8 +34,16 @@ void Drag::onMouseUp() {
 
 void Drag::update() {
     if (!isDone) return;
-    if (glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(), DragSpace::World))
+    float step = kGlideSpeed * engine::Time::deltaTime();
+    if (glideSpace == DragSpace::World || !transform().parent()) {
+        if (glideStep(transform(), startPos, step, DragSpace::World)) isDone = false;
+        return;
+    }
+    // At world speed towards where the press point on the holder is now; lands on it exactly.
+    if (glideStep(transform(), transform().parent()->transformPoint(startPos), step, DragSpace::World)) {
+        transform().setLocalPosition(startPos);
         isDone = false;
+    }
 }
 
 void Drag::onTriggerEnter2D(engine::Collider2D& other) {

@@ -5,7 +5,9 @@
 // and trigger contacts go to `rows`, the script's dispatch table (common/drag_rows.h), which the
 // games carrying Drag fill when they register: each row compares the object's own name or tag, and
 // the other collider's object name, with fixed texts and calls its game's manager; nothing is
-// measured by distance. An object that matches no row only follows and glides back.
+// measured by distance. An object that matches no row only follows and glides back. A care tool
+// (tag "Tool") keeps its press point on its holder (its parent's space), so a tool pressed while
+// its holder still slides in glides back onto the holder wherever the holder has got to.
 // The scene owns every object; the script holds none of them.
 #pragma once
 
@@ -46,7 +48,8 @@ public:
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
+    engine::Vector3 startPos{};  // the press point, in glideSpace
+    DragSpace glideSpace = DragSpace::World;
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 
+#include "engine/core/errors.h"
 #include "engine/core/instance.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -167,8 +168,15 @@ void GoogleAdMobController::start() {
     const engine::Settings& settings = engine::Settings::current();
     sdk->setIOSAppPauseOnBackground(true);
     std::vector<std::string> testDeviceIds{"SIMULATOR", settings.testDeviceId};
+    // An unknown value must not keep every ad from loading: it falls back to unspecified.
+    ChildDirectedTreatment treatment = ChildDirectedTreatment::Unspecified;
+    try {
+        treatment = parseChildDirectedTreatment(settings.childDirectedTreatment);
+    } catch (const engine::FormatError& e) {
+        engine::log(std::string(e.what()) + "; using unspecified");
+    }
     RequestConfiguration configuration{
-        .childDirectedTreatment = parseChildDirectedTreatment(settings.childDirectedTreatment),
+        .childDirectedTreatment = treatment,
         .testDeviceIds = std::move(testDeviceIds),
     };
     sdk->setRequestConfiguration(configuration);

@@ -153,16 +153,24 @@ TEST_F(AdsControllerTest, ChildDirectedTreatmentIsASetting) {
                   std::string("setRequestConfiguration(") + c.configured + "; SIMULATOR,DEVICE-1)");
     }
 
-    // A value the SDK does not know stops the start step before the SDK is initialised.
+    // A value the SDK does not know falls back to unspecified with one line naming it, and the
+    // start step goes on to initialise the SDK, so ads still load.
     Settings s = testSettings();
     s.childDirectedTreatment = "yes";
     Settings::setCurrent(s);
     freshSdk();
     Sim sim(launchScene());
     sim.frame();
-    EXPECT_EQ(fake->calls(), (Lines{"setIOSAppPauseOnBackground(true)"}));
-    EXPECT_TRUE(
-        sim.log().contains("Exception in GoogleAdMobController.Start: Unknown child-directed treatment"));
+    EXPECT_EQ(fake->calls(), (Lines{"setIOSAppPauseOnBackground(true)",
+                                    "setRequestConfiguration(unspecified; SIMULATOR,DEVICE-1)", "initialize",
+                                    "subscribeAppStateChanged"}));
+    EXPECT_FALSE(sim.log().contains("Exception in"));
+    int named = 0;
+    for (const std::string& line : sim.log().lines()) named += line.find("\"yes\"") != std::string::npos;
+    EXPECT_EQ(named, 1);
+    fake->completeInitialization();
+    sim.frame();
+    EXPECT_TRUE(fake->calls().size() > 4u);  // the banner and interstitial requests follow
 }
 
 TEST_F(AdsControllerTest, InitialisationOnAnotherThreadRequestsBannerAndInterstitialOnTheMainThread) {

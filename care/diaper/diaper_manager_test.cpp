@@ -295,6 +295,8 @@ TEST(DiaperLevel, PlaysFromThePacifierToTheHomeButton) {
         EXPECT_FALSE(r.obj("/Baby/DummyHand").activeSelf());
         EXPECT_FALSE(r.sim.get<shell::ScaleHelper2>(t.holder).enabled()) << "a done holder stays still";
         r.sim.seconds(0.6f);
+        EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyHappy") << "the baby looks happy";
+        EXPECT_NEAR(r.obj("/Baby/FaceCollider").transform().localEulerAngles().z, 0, 1e-3f) << "no crying wobble";
         EXPECT_TRUE(near(r.obj(t.tool).transform().localPosition(), {0, 0, 0}));
         EXPECT_TRUE(near(r.obj(t.holder).transform().localPosition(), {500, 0, 0}));
         if (i + 1 < 4) {
@@ -339,7 +341,11 @@ TEST(DiaperLevel, PlaysFromThePacifierToTheHomeButton) {
     EXPECT_TRUE(near(r.obj(kTarget).transform().localScale(), {0.568f, 0.568f, 0.568f}));
     EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyClap");
     r.sim.release();
-    r.sim.seconds(2.6f);
+    r.sim.seconds(0.9f);
+    EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyClap");
+    r.sim.seconds(0.2f);
+    EXPECT_EQ(r.sim.get<engine::Animator>("/Baby").currentState(), "BabyHappy") << "happy again after the clap";
+    r.sim.seconds(1.5f);
     EXPECT_TRUE(r.obj("/DiaperObject").activeSelf());
     EXPECT_TRUE(near(r.obj("/ZoomRoot/Zoomin").transform().localPosition(), {0, -91, 0}));
     EXPECT_TRUE(near(r.obj("/DiaperObject").transform().localPosition(), {0, -1.16f, 0}));
@@ -447,6 +453,38 @@ TEST(DiaperLevel, ToolsWorkOnlyOnTheTargetAndResumeWhereTheyStoppedWhenLiftedOff
     EXPECT_EQ(r.obj(t.holder).tag, "drop");
     r.sim.fixedSteps(1);
     EXPECT_EQ(r.obj(t.holder).tag, "done");
+}
+
+TEST(DiaperLevel, AToolPressedWhileItsHolderSlidesInEndsUpOnItsHolder) {
+    // A child grabs the tissue as its holder comes up, pulls it aside and lets go: the pulse
+    // switched off by the press holds the slide, which finishes after the release, and the tool
+    // glides back onto its holder rather than to the world point where it was pressed.
+    setUp();
+    Road r;
+    r.pacifier();
+    r.openStrips();
+    r.dragOnto("/Baby/Diaper", "/Bin", [&] { return !r.colliderOn("/Baby/Diaper"); });
+    r.sim.release();
+    r.sim.frame();
+    const ToolCase& t = kTools[0];
+    GameObject& holder = r.obj(t.holder);
+    const Vector3 arrived = r.obj("/Tray/ToolsGrid/ToolPos").transform().position();
+    r.sim.seconds(2.35f);  // the holder is on its way up
+    ASSERT_GT(Vector3::Distance(holder.transform().position(), arrived), 1.0f);
+    ASSERT_GT(holder.transform().position().y, -7.6f) << "it has set off";
+
+    r.sim.press(t.tool);
+    r.sim.frame();
+    ASSERT_FALSE(r.sim.get<shell::ScaleHelper2>(t.holder).enabled());
+    r.sim.moveTo(4, 2);
+    r.sim.seconds(0.3f);
+    r.sim.release();
+    r.sim.seconds(1.5f);
+    EXPECT_TRUE(near(holder.transform().position(), arrived)) << "the holder finishes its slide";
+    EXPECT_TRUE(near(r.obj(t.tool).transform().position(), holder.transform().position()))
+        << "and the tool is back on it, at " << r.obj(t.tool).transform().position().y;
+    EXPECT_FALSE(r.sim.get<Drag>(t.tool).isDone);
+    EXPECT_FALSE(r.sim.log().contains("Exception in"));
 }
 
 TEST(DiaperLevel, TheTissueHidesItsImageHalfASecondAfterRelease) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -41,15 +42,39 @@ int parseInt(std::string_view text) {
 }
 
 float parseFloat(std::string_view text) {
+    double v = 0;
+    if (!tryParseDecimal(text, v) || std::fabs(v) > std::numeric_limits<float>::max())
+        throw FormatError("Input string was not in a correct format: \"" + std::string(text) + "\"");
+    return static_cast<float>(v);
+}
+
+bool tryParseDecimal(std::string_view text, double& out) {
+    std::size_t i = 0, n = text.size();
+    auto digits = [&] {
+        std::size_t start = i;
+        while (i < n && text[i] >= '0' && text[i] <= '9') ++i;
+        return i - start;
+    };
+    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+    std::size_t whole = digits(), fraction = 0;
+    if (i < n && text[i] == '.') {
+        ++i;
+        fraction = digits();
+    }
+    if (whole + fraction == 0) return false;
+    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
+        if (digits() == 0) return false;
+    }
+    if (i != n) return false;
     std::string s(text);
-    if (s.empty() || s.front() == ' ' || s.back() == ' ')
-        throw FormatError("Input string was not in a correct format: \"" + s + "\"");
-    char* end = nullptr;
     errno = 0;
-    float v = std::strtof(s.c_str(), &end);
-    if (end != s.c_str() + s.size() || errno == ERANGE)
-        throw FormatError("Input string was not in a correct format: \"" + s + "\"");
-    return v;
+    double v = std::strtod(s.c_str(), nullptr);
+    if (errno == ERANGE && std::fabs(v) > 1.0) return false;  // overflow; an underflow reads as 0
+    if (!std::isfinite(v)) return false;
+    out = v;
+    return true;
 }
 
 }  // namespace engine

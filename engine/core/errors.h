@@ -55,6 +55,10 @@ int parseInt(std::string_view text);
 bool tryParseInt(std::string_view text, int& out);
 // A float in the invariant culture's form ("1.5", "-2", "3e2"); the whole text must parse.
 float parseFloat(std::string_view text);
+// A finite decimal number: an optional sign, digits with an optional fraction, an optional
+// exponent ("0.5", "-2", ".25", "3e2"). Hex, "nan", "inf", spaces and values beyond double
+// answer false.
+bool tryParseDecimal(std::string_view text, double& out);
 
 // Runs `fn`, catching any std::exception: logs "Exception in <where>: <what>" and returns false.
 template <class F>

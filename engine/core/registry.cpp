@@ -196,6 +196,13 @@ bool MethodCall::invoke() const {
     return false;
 }
 
+int intArgOf(float f) {
+    double d = f;
+    if (!(std::floor(d) == d && d >= -2147483648.0 && d <= 2147483647.0))
+        throw std::invalid_argument("the argument " + Arg::of(f).describe() + " is no integer in the int range");
+    return static_cast<int>(d);
+}
+
 // ---- LoadContext
 
 GameObject* LoadContext::resolve(const std::string& path) const {
@@ -246,8 +253,15 @@ std::string jsonKind(const Json& j) {
     }
 }
 
+std::string quoteJson(const Json& j) {
+    constexpr std::size_t kMax = 80;
+    std::string text = j.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kMax) text = text.substr(0, kMax) + "...";
+    return text;
+}
+
 void throwExpected(const char* what, const Json& got) {
-    throw FieldError(std::string("expected ") + what + ", got " + jsonKind(got) + " " + got.dump());
+    throw FieldError(std::string("expected ") + what + ", got " + jsonKind(got) + " " + quoteJson(got));
 }
 
 void FieldCodec<int>::read(const Json& j, int& out, LoadContext&) {
@@ -263,7 +277,7 @@ void readFloats(const Json& j, float* out, std::size_t minN, std::size_t maxN, c
     if (!j.is_array() || j.size() < minN || j.size() > maxN) throwExpected(what, j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throwExpected(what, j);
-        out[i] = j[i].get<float>();
+        out[i] = jsonFloat(j[i]);
     }
 }
 }  // namespace
@@ -298,7 +312,7 @@ void FieldCodec<Color>::read(const Json& j, Color& out, LoadContext&) {
 
 void FieldCodec<Quaternion>::read(const Json& j, Quaternion& out, LoadContext&) {
     if (j.is_number()) {
-        out = Quaternion::Euler(0, 0, j.get<float>());
+        out = Quaternion::Euler(0, 0, jsonFloat(j));
         return;
     }
     float v[3] = {0, 0, 0};
@@ -314,8 +328,12 @@ Json FieldCodec<Quaternion>::write(Quaternion q) {
 void FieldCodec<Arg>::read(const Json& j, Arg& out, LoadContext& ctx) {
     if (j.is_null()) out = Arg{};
     else if (j.is_boolean()) out = Arg::of(j.get<bool>());
-    else if (j.is_number_integer()) out = Arg::of(j.get<int>());
-    else if (j.is_number()) out = Arg::of(j.get<float>());
+    else if (j.is_number_integer()) {
+        int i = 0;
+        FieldCodec<int>::read(j, i, ctx);  // an integer in the int range
+        out = Arg::of(i);
+    }
+    else if (j.is_number()) out = Arg::of(jsonFloat(j));
     else if (j.is_string()) out = Arg::of(j.get<std::string>());
     else if (j.is_object() && j.contains("object") && j["object"].is_string()) {
         out = Arg{};
@@ -432,6 +450,28 @@ void FieldCodec<MethodCall>::read(const Json& j, MethodCall& out, LoadContext& c
     if (j.contains("arg")) FieldCodec<Arg>::read(j["arg"], out.arg, ctx);
     if (j.contains("target")) FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
     else out.target = ctx.self;
+    if (out.arg.kind != ArgKind::Float) return;
+    // A float argument for a method that takes an int must be a whole number in range; checked
+    // once the target exists.
+    const MethodCall* call = &out;
+    ctx.defer([call] {
+        GameObject* g = call->target.get();
+        if (!g) return;
+        for (Component* c : g->getComponents<Component>()) {
+            const TypeInfo* info = c->typeInfo();
+            if (!info || (!call->component.empty() && info->name != call->component)) continue;
+            const MethodInfo* m = info->method(call->method, ArgKind::Float);
+            if (m && m->kind == ArgKind::Int) {
+                try {
+                    intArgOf(call->arg.f);
+                } catch (const std::invalid_argument&) {
+                    throw FieldError(info->name + "." + call->method + " takes an integer: expected an integer in the int range, got " +
+                                     call->arg.describe());
+                }
+            }
+            if (info->hasMethod(call->method)) return;
+        }
+    });
 }
 
 Json FieldCodec<MethodCall>::write(const MethodCall& m) {

@@ -13,7 +13,9 @@
 // Refs to objects and components as scene paths, lists, enums through EnumNames<E>, MethodCall);
 // modules add their own.
 #pragma once
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -151,13 +153,18 @@ struct TypeInfo {
     const RoutineInfo* routine(std::string_view n, ArgKind kind) const;
 };
 
+// The int a float argument stands for; throws std::invalid_argument unless it is a whole number
+// within the int range.
+int intArgOf(float f);
+
 namespace detail {
 template <class A>
 struct ArgTraits;
 template <>
 struct ArgTraits<int> {
     static constexpr ArgKind kind = ArgKind::Int;
-    static int get(const Arg& a) { return a.kind == ArgKind::Float ? static_cast<int>(a.f) : a.i; }
+    // A float argument converts when it is a whole number within the int range.
+    static int get(const Arg& a) { return a.kind == ArgKind::Float ? intArgOf(a.f) : a.i; }
 };
 template <>
 struct ArgTraits<float> {
@@ -358,7 +365,19 @@ Routine makeRoutine(Component& c, std::string_view name, const Arg& arg, bool* f
 // ---- field codecs -------------------------------------------------------------------------
 
 std::string jsonKind(const Json& j);
+// A value as compact JSON, cut to 80 characters (with "...") for error messages.
+std::string quoteJson(const Json& j);
 [[noreturn]] void throwExpected(const char* what, const Json& got);
+
+// A JSON number as a float; throws FieldError for anything else, or for a number beyond the
+// float range (whose conversion would be undefined; JSON itself holds no NaN or infinity).
+inline float jsonFloat(const Json& j) {
+    if (!j.is_number()) throwExpected("a number", j);
+    double v = j.get<double>();
+    if (!(std::fabs(v) <= static_cast<double>(std::numeric_limits<float>::max())))
+        throwExpected("a number within the float range", j);
+    return static_cast<float>(v);
+}
 
 template <class T>
 struct DefaultCopy {
@@ -381,8 +400,7 @@ struct FieldCodec<int> : DefaultCopy<int> {
 template <>
 struct FieldCodec<float> : DefaultCopy<float> {
     static void read(const Json& j, float& out, LoadContext&) {
-        if (!j.is_number()) throwExpected("a number", j);
-        out = j.get<float>();
+        out = jsonFloat(j);
     }
     static Json write(float v) { return v; }
 };

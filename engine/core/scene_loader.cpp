@@ -4,6 +4,34 @@
 
 namespace engine {
 
+Json parseSceneText(std::string_view text, const std::string& file) {
+    // The depth is checked on the text first, in one pass, so no deep value is ever built.
+    int depth = 0, line = 1;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '\n') ++line;
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > kMaxSceneDepth)
+                throw SceneLoadError(file + ":" + std::to_string(line) + ": arrays and objects nest deeper than " +
+                                     std::to_string(kMaxSceneDepth) + " levels");
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    try {
+        return Json::parse(text);
+    } catch (const std::exception& e) {
+        throw SceneLoadError(file + ": " + e.what());
+    }
+}
+
 class SceneLoader {
 public:
     SceneLoader(World& w, std::string file) : world_(w) { ctx_.file = std::move(file); }
@@ -27,14 +55,14 @@ public:
                 else comp[k] = v;
             }
             obj["components"] = Json::array({comp});
-            roots.push_back(buildObject(obj, nullptr));
+            roots.push_back(buildObject(obj, nullptr, ""));
         }
         if (scene.contains("objects")) {
             if (!scene["objects"].is_array()) fail("\"objects\" must be a list");
-            for (const auto& o : scene["objects"]) roots.push_back(buildObject(o, nullptr));
+            for (const auto& o : scene["objects"]) roots.push_back(buildObject(o, nullptr, ""));
         }
         ctx_.roots = roots;
-        for (auto& [comp, fields] : fieldsToRead_) readFields(*comp, *fields);
+        for (auto& [comp, fields, path] : fieldsToRead_) readFields(*comp, *fields, path);
         for (auto& d : ctx_.deferred) {
             ctx_.self = d.self;
             try {
@@ -58,10 +86,16 @@ private:
         throw SceneLoadError(ctx_.file + (ctx_.objectPath.empty() ? "" : ": object " + ctx_.objectPath) + ": " + what);
     }
 
-    GameObject* buildObject(const Json& o, Transform* parent) {
+    // `parentPath` is the parent's path ("" for a root), carried down so building stays linear
+    // in the depth of the tree.
+    GameObject* buildObject(const Json& o, Transform* parent, const std::string& parentPath, int depth = 1) {
         if (!o.is_object() || !o.contains("name") || !o["name"].is_string()) {
-            ctx_.objectPath = parent ? parent->gameObject().path() + "/?" : "/?";
+            ctx_.objectPath = parentPath + "/?";
             fail("every object needs a \"name\" text");
+        }
+        if (depth > kMaxSceneDepth) {
+            ctx_.objectPath = parentPath.substr(0, 200) + "...";
+            fail("objects nest deeper than " + std::to_string(kMaxSceneDepth) + " levels");
         }
         GameObject* g = world_.createObject(o["name"].get<std::string>(), nullptr);
         g->loading_ = true;
@@ -69,7 +103,8 @@ private:
             g->transform().parent_ = parent;
             parent->children_.push_back(&g->transform());
         }
-        ctx_.objectPath = g->path();
+        const std::string path = parentPath + "/" + g->name;
+        ctx_.objectPath = path;
         ctx_.self = g;
         ctx_.component.clear();
         for (auto& [k, v] : o.items()) {
@@ -83,7 +118,7 @@ private:
                 else if (k == "rotation") FieldCodec<Quaternion>::read(v, g->transform().localRotation_, ctx_);
                 else if (k == "scale") {
                     if (v.is_number()) {
-                        float s = v.get<float>();
+                        float s = jsonFloat(v);
                         g->transform().localScale_ = {s, s, s};
                     } else {
                         Vector3 s{1, 1, 1};
@@ -112,22 +147,22 @@ private:
                 comp->typeInfo_ = info;
                 Component* raw = g->attach(std::move(comp));
                 built_.push_back(raw);
-                fieldsToRead_.push_back({raw, &c});
+                fieldsToRead_.push_back({raw, &c, path});
             }
         }
         if (o.contains("children")) {
             if (!o["children"].is_array()) fail("\"children\" must be a list");
-            for (const auto& ch : o["children"]) buildObject(ch, &g->transform());
-            ctx_.objectPath = g->path();
+            for (const auto& ch : o["children"]) buildObject(ch, &g->transform(), path, depth + 1);
+            ctx_.objectPath = path;
         }
         return g;
     }
 
     // Fields are read once the whole tree exists, so relative paths and checks see every object.
-    void readFields(Component& c, const Json& j) {
+    void readFields(Component& c, const Json& j, const std::string& path) {
         const TypeInfo* info = c.typeInfo();
         GameObject& g = c.gameObject();
-        ctx_.objectPath = g.path();
+        ctx_.objectPath = path;
         ctx_.self = &g;
         ctx_.component = info->name;
         for (auto& [k, v] : j.items()) {
@@ -159,7 +194,12 @@ private:
     World& world_;
     LoadContext ctx_;
     std::vector<Component*> built_;
-    std::vector<std::pair<Component*, const Json*>> fieldsToRead_;
+    struct PendingFields {
+        Component* component;
+        const Json* fields;
+        std::string path;
+    };
+    std::vector<PendingFields> fieldsToRead_;
     Json cameraObject_;  // the object built from the scene's "camera" entry
 };
 

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "engine/core/main_thread.h"
+#include "engine/core/scene_loader.h"
 
 namespace engine {
 
@@ -773,15 +774,14 @@ void World::processSceneLoad() {
 void World::loadSceneNow(const std::string& name) {
     if (!catalog_.has(name)) throw SceneLoadError("unknown scene '" + name + "'");
     std::filesystem::path file = catalog_.file(name);
-    std::ifstream in(file);
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) throw SceneLoadError("cannot read " + file.string() + ": not a file");
+    std::ifstream in(file, std::ios::binary);
     if (!in) throw SceneLoadError("cannot read " + file.string());
-    Json j;
-    try {
-        j = Json::parse(in);
-    } catch (const std::exception& e) {
-        throw SceneLoadError(file.string() + ": " + e.what());
-    }
-    loadSceneFromJson(j, file.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) throw SceneLoadError("cannot read " + file.string());
+    loadSceneFromJson(parseSceneText(text.str(), file.string()), file.string());
 }
 
 void World::unloadScene() {

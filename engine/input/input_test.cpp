@@ -393,5 +393,21 @@ TEST_F(InputTest, ScriptVerbsDriveTheSameInput) {
     EXPECT_NEAR(Input::mouseWorldPosition().x, 3.0f, 1e-4f);
 }
 
+TEST_F(InputTest, AMoveToNumbersThatAreNoFiniteDecimalsNamesTheLineAndTheWord) {
+    Sim sim(withCamera(Json::array({draggable("Tool", {-3, 0, 0})})));
+    std::istringstream text("0.01 move 2 0\n0.03 move 1e39 0\n0.05 move nan 0\n0.07 move 0 0x10\n");
+    ScriptRunner script = ScriptRunner::parse(text, "test.script");
+    for (int i = 0; i < 6 && !script.done(); ++i) {
+        script.runDue(sim.world(), sim.realTime());
+        sim.fixedSteps(1);
+    }
+    EXPECT_TRUE(script.done());
+    for (const char* line : {"test.script:2 move: expected a finite decimal number within the float range, got '1e39'",
+                             "test.script:3 move: expected a finite decimal number within the float range, got 'nan'",
+                             "test.script:4 move: expected a finite decimal number within the float range, got '0x10'"})
+        EXPECT_TRUE(sim.log().contains(std::string("Exception in ") + line)) << line;
+    EXPECT_NEAR(Input::mouseWorldPosition().x, 2.0f, 1e-4f) << "the bad moves changed nothing";
+}
+
 }  // namespace
 }  // namespace engine

@@ -182,14 +182,42 @@ struct B2Shape {
     }
 };
 
-void toB2(const ColliderShape& s, const b2Transform& frame, B2Shape& out) {
+// Box2D's own limits: it asserts on a polygon whose area (computed as it computes it) is not
+// above b2_epsilon, and its mass and overlap arithmetic overflows far from the origin. Shapes
+// beyond these are skipped while they are so (a body scaling in from 0, a size of 1e-4, an
+// offset of 3e38).
+constexpr float kMaxCoordinate = 1e6f;
+constexpr float kMinPolygonArea = 4 * b2_epsilon;
+
+bool bounded(b2Vec2 v) {
+    return std::fabs(v.x) <= kMaxCoordinate && std::fabs(v.y) <= kMaxCoordinate;  // false for NaN
+}
+
+// The area of a convex polygon as b2PolygonShape::ComputeMass sums it.
+float box2dArea(const b2PolygonShape& p) {
+    b2Vec2 s = p.m_vertices[0];
+    float area = 0.0f;
+    for (int i = 0; i < p.m_count; ++i) {
+        b2Vec2 e1 = p.m_vertices[i] - s;
+        b2Vec2 e2 = (i + 1 < p.m_count ? p.m_vertices[i + 1] : p.m_vertices[0]) - s;
+        area += 0.5f * b2Cross(e1, e2);
+    }
+    return area;
+}
+
+// Fills `out` with the shape in the frame; false (and `out` unusable) when Box2D could not
+// take it.
+bool toB2(const ColliderShape& s, const b2Transform& frame, B2Shape& out) {
     auto local = [&](Vector2 p) { return b2MulT(frame, b2Vec2(p.x, p.y)); };
     if (s.kind == ColliderShape::Kind::Circle) {
         out.isCircle = true;
         out.circle.m_p = local(s.center);
         out.circle.m_radius = s.radius;
-        return;
+        return bounded(out.circle.m_p) && s.radius >= kMinRadius && s.radius <= kMaxCoordinate;
     }
+    if (!bounded(b2Vec2(s.center.x, s.center.y)) || !bounded(b2Vec2(s.halfX.x, s.halfX.y)) ||
+        !bounded(b2Vec2(s.halfY.x, s.halfY.y)))
+        return false;
     out.isCircle = false;
     Vector2 u = s.halfX, v = s.halfY;
     Vector2 corners[4];
@@ -217,6 +245,9 @@ void toB2(const ColliderShape& s, const b2Transform& frame, B2Shape& out) {
     }
     p.m_centroid = local(s.center);
     p.m_radius = b2_polygonRadius;
+    for (int i = 0; i < 4; ++i)
+        if (!bounded(p.m_vertices[i])) return false;
+    return box2dArea(p) > kMinPolygonArea;
 }
 
 bool exactlyEqual(Quaternion a, Quaternion b) {
@@ -483,7 +514,7 @@ void PhysicsSystem::Impl::syncBodies(float dt) {
                 ColliderShape s;
                 if (!c->worldShape(s)) continue;
                 B2Shape shape;
-                toB2(s, frame, shape);
+                if (!toB2(s, frame, shape)) continue;
                 b2MassData one;
                 shape.shape().ComputeMass(&one, 1.0f);
                 area += one.mass;
@@ -548,8 +579,7 @@ void PhysicsSystem::Impl::findOverlaps() {
         e.rb = nullptr;
         if (e.collider->destroyed() || !e.collider->enableNotified()) continue;
         ColliderShape s;
-        if (!e.collider->worldShape(s)) continue;
-        toB2(s, identity, e.shape);
+        if (!e.collider->worldShape(s) || !toB2(s, identity, e.shape)) continue;
         e.shape.shape().ComputeAABB(&e.aabb, identity, 0);
         e.rb = bodyOf(*e.collider);
         e.solid = true;

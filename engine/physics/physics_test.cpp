@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/testing/sim.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -60,6 +61,7 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         registerPhysics();
+        registerTween();
         Registry::global().add<ContactRecorder>("ContactRecorder");
     }
     void SetUp() override { events().clear(); }
@@ -437,6 +439,66 @@ TEST_F(PhysicsTest, BodiesFollowGameCodeAndCanBeRemoved) {
     Vector3 s = slider.position();
     sim.fixedSteps(3);
     EXPECT_EQ(slider.position(), s);
+}
+
+// A dynamic body over a static trigger; `collider` is the body's collider.
+Json bodyOverTarget(const std::string& collider, Vector3 scale = {1, 1, 1}) {
+    Json j = Json::parse(R"({ "name": "Degenerate", "objects": [
+        { "name": "Target", "components": [
+            { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true }, { "type": "ContactRecorder" } ] },
+        { "name": "Body", "components": [
+            { "type": "Rigidbody2D", "bodyType": "dynamic", "gravityScale": 0 }, { "type": "ContactRecorder" } ] } ] })");
+    j["objects"][1]["components"].push_back(Json::parse(collider));
+    j["objects"][1]["scale"] = Json::array({scale.x, scale.y, scale.z});
+    return j;
+}
+
+// Shapes Box2D cannot take are skipped while they are so: a body growing in from scale 0 under
+// every ease touches nothing until it has an area, then gets its contact.
+TEST_F(PhysicsTest, ADynamicBodyScalingInFromZeroIsSkippedUntilItHasAnArea) {
+    for (const auto& [ease, name] : EnumNames<Ease>::values) {
+        SCOPED_TRACE(name);
+        events().clear();
+        Sim sim(bodyOverTarget(R"({ "type": "BoxCollider2D", "size": [1, 1] })", {0, 0, 0}));
+        sim.fixedSteps(2);
+        EXPECT_EQ(joined(events()), "") << "no area, no contact";
+        Tween::scaleTo(sim.obj("Body"), {.scale = {1, 1, 1}, .time = 0.5f, .ease = ease});
+        sim.seconds(0.7f);
+        EXPECT_EQ(sim.obj("Body").transform().localScale(), Vector3(1, 1, 1));
+        EXPECT_NE(joined(events()).find("Body:TriggerEnter Target"), std::string::npos) << joined(events());
+        EXPECT_FALSE(sim.log().contains("Exception in"));
+    }
+}
+
+// Sizes, radii and offsets beyond Box2D's limits give no contact and no abort; the same body
+// with a sound shape gets one.
+TEST_F(PhysicsTest, ShapesBeyondBox2DLimitsAreSkipped) {
+    struct Case {
+        const char* collider;
+        bool contact;
+    };
+    const Case cases[] = {
+        {R"({ "type": "BoxCollider2D", "size": [1e-4, 1e-4] })", false},
+        {R"({ "type": "BoxCollider2D", "size": [3e38, 3e38] })", false},
+        {R"({ "type": "BoxCollider2D", "size": [1, 1], "offset": [3e38, 0] })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 0.5, "offset": [3e38, 3e38] })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 1e-9 })", false},
+        {R"({ "type": "CircleCollider2D", "radius": 3e38 })", false},
+        {R"({ "type": "BoxCollider2D", "size": [0.01, 0.01] })", true},
+        {R"({ "type": "CircleCollider2D", "radius": 0.5 })", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.collider);
+        events().clear();
+        Sim sim(bodyOverTarget(c.collider));
+        auto& rb = sim.get<Rigidbody2D>("Body");
+        rb.addTorque(1.0f);
+        sim.fixedSteps(3);
+        EXPECT_EQ(joined(events()).find("Body:TriggerEnter Target") != std::string::npos, c.contact)
+            << joined(events());
+        EXPECT_TRUE(std::isfinite(rb.angularVelocity()));
+        EXPECT_TRUE(std::isfinite(sim.obj("Body").transform().position().x));
+    }
 }
 
 TEST_F(PhysicsTest, SceneFieldsAreChecked) {

@@ -1,5 +1,7 @@
 #include "engine/playback/input_player.h"
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/input/input.h"
@@ -34,7 +36,10 @@ bool underOverlay(const GameObject& g) {
 
 float parseNumber(const std::vector<std::string>& args, std::size_t i) {
     if (!inRange(args.size(), static_cast<long long>(i))) throw std::invalid_argument("expected a number");
-    return parseFloat(args[i]);
+    double v = 0;
+    if (!tryParseDecimal(args[i], v) || std::fabs(v) > std::numeric_limits<float>::max())
+        throw std::invalid_argument("expected a finite decimal number within the float range, got '" + args[i] + "'");
+    return static_cast<float>(v);
 }
 
 }  // namespace

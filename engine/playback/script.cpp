@@ -1,6 +1,7 @@
 #include "engine/playback/script.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -29,14 +30,9 @@ ScriptRunner ScriptRunner::parse(std::istream& in, const std::string& file) {
         if (!(words >> timeWord)) continue;
         ScriptStep step;
         step.line = lineNo;
-        try {
-            std::size_t used = 0;
-            step.time = std::stod(timeWord, &used);
-            if (used != timeWord.size() || step.time < 0) throw std::invalid_argument("time");
-        } catch (const std::exception&) {
-            throw ScriptError(file + ":" + std::to_string(lineNo) + ": expected a time in seconds, got '" + timeWord +
-                              "'");
-        }
+        if (!tryParseDecimal(timeWord, step.time) || step.time < 0)
+            throw ScriptError(file + ":" + std::to_string(lineNo) +
+                              ": expected a time in seconds (a decimal number, 0 or more), got '" + timeWord + "'");
         if (!(words >> step.verb))
             throw ScriptError(file + ":" + std::to_string(lineNo) + ": a verb must follow the time");
         if (!hasVerb(step.verb)) {
@@ -54,9 +50,13 @@ ScriptRunner ScriptRunner::parse(std::istream& in, const std::string& file) {
 }
 
 ScriptRunner ScriptRunner::parseFile(const std::string& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) throw ScriptError("script " + file + " is a directory, not a file");
     std::ifstream in(file);
     if (!in) throw ScriptError("cannot read script " + file);
-    return parse(in, file);
+    ScriptRunner r = parse(in, file);
+    if (in.bad()) throw ScriptError("cannot read script " + file);
+    return r;
 }
 
 void ScriptRunner::runDue(World& world, double now) {

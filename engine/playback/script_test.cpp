@@ -34,7 +34,14 @@ TEST(Script, MalformedLinesNameFileAndLine) {
              {"soon note x", "t.script:1: expected a time"},
              {"0.5", "t.script:1: a verb must follow"},
              {"\n1 fly away", "t.script:2: unknown verb 'fly'"},
-             {"-1 note x", "expected a time"}}) {
+             {"-1 note x", "expected a time"},
+             // Times are finite decimals: a NaN would block every later step.
+             {"nan note x", "t.script:1: expected a time"},
+             {"0.5 note a\nNaN note x", "t.script:2: expected a time"},
+             {"inf note x", "expected a time"},
+             {"0x10 note x", "expected a time"},
+             {"1e999 note x", "expected a time"},
+             {"1e note x", "expected a time"}}) {
         std::istringstream in(text);
         try {
             ScriptRunner::parse(in, "t.script");

@@ -10,6 +10,13 @@ namespace engine {
 namespace {
 
 constexpr double kTolerance = 1e-5;
+// Bounds of a clip's length (seconds) and speed accepted at load: a looping clip of a tinier
+// length or a faster speed would loop millions of times a frame.
+constexpr float kMinLength = 1e-3f, kMaxLength = 1e5f;
+constexpr float kMaxSpeed = 1e3f;
+// The most passes of a looping clip whose events fire in one frame; the older ones of a longer
+// run are skipped.
+constexpr long long kMaxPassesPerFrame = 64;
 
 void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     k.value = {0, 0, 0, 0};
@@ -19,7 +26,7 @@ void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     }
     if (j.is_number()) {
         // A single number: the flag for "active", the z angle for "rotation", a uniform scale.
-        float v = j.get<float>();
+        float v = jsonFloat(j);
         if (p == AnimatedProperty::Rotation)
             k.value = {0, 0, v, 0};
         else if (p == AnimatedProperty::Scale)
@@ -38,7 +45,7 @@ void readValue(const Json& j, Keyframe& k, AnimatedProperty p) {
     if (!j.is_array() || j.size() < 2 || j.size() > 3) throwExpected("a key value [x, y] or [x, y, z]", j);
     for (std::size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) throwExpected("a key value of numbers", j);
-        k.value[i] = j[i].get<float>();
+        k.value[i] = jsonFloat(j[i]);
     }
     if (p == AnimatedProperty::Scale && j.size() == 2) k.value[2] = 1;
 }
@@ -139,7 +146,7 @@ std::vector<DueEvent> dueEvents(const AnimationClip& clip, double from, double t
     if (repeats) {
         k0 = static_cast<long long>(std::floor((from - kTolerance) / len));
         k1 = static_cast<long long>(std::floor((to + kTolerance) / len));
-        k0 = std::max(k0, 0LL);
+        k0 = std::max({k0, 0LL, k1 - kMaxPassesPerFrame});
     }
     for (long long k = k0; k <= k1; ++k) {
         for (std::size_t i = 0; i < clip.events.size(); ++i) {
@@ -166,12 +173,14 @@ void FieldCodec<AnimationClip>::read(const Json& j, AnimationClip& out, LoadCont
             FieldCodec<std::string>::read(v, c.name, ctx);
         else if (k == "length") {
             FieldCodec<float>::read(v, c.length, ctx);
-            if (c.length < 0) throwExpected("a length of 0 or more", v);
+            if (!(c.length >= kMinLength && c.length <= kMaxLength))
+                throwExpected("a length from 0.001 to 100000 seconds", v);
         } else if (k == "wrapMode")
             FieldCodec<WrapMode>::read(v, c.wrapMode, ctx);
-        else if (k == "speed")
+        else if (k == "speed") {
             FieldCodec<float>::read(v, c.speed, ctx);
-        else if (k != "tracks" && k != "events")
+            if (!(c.speed > 0 && c.speed <= kMaxSpeed)) throwExpected("a speed above 0 and at most 1000", v);
+        } else if (k != "tracks" && k != "events")
             throw FieldError("unknown key '" + k +
                              "' in a clip (expected name, length, wrapMode, speed, tracks, events)");
     }
@@ -280,6 +289,40 @@ Json FieldCodec<std::map<std::string, bool, std::less<>>>::write(
     const std::map<std::string, bool, std::less<>>& m) {
     Json j = Json::object();
     for (auto& [k, v] : m) j[k] = v;
+    return j;
+}
+
+void FieldCodec<AnimatorTransition>::read(const Json& j, AnimatorTransition& out, LoadContext& ctx) {
+    if (!j.is_object()) throwExpected("a transition {\"from\" or \"anyState\", \"to\", \"conditions\"}", j);
+    AnimatorTransition t;
+    for (auto& [k, v] : j.items()) {
+        if (k == "from")
+            FieldCodec<std::string>::read(v, t.from, ctx);
+        else if (k == "anyState")
+            FieldCodec<bool>::read(v, t.anyState, ctx);
+        else if (k == "to")
+            FieldCodec<std::string>::read(v, t.to, ctx);
+        else if (k == "conditions")
+            FieldCodec<std::map<std::string, bool, std::less<>>>::read(v, t.conditions, ctx);
+        else if (k == "waitForEnd")
+            FieldCodec<bool>::read(v, t.waitForEnd, ctx);
+        else
+            throw FieldError("unknown key '" + k +
+                             "' in a transition (expected from, anyState, to, conditions, waitForEnd)");
+    }
+    if (t.to.empty()) throw FieldError("a transition needs a \"to\" state");
+    if (t.anyState == !t.from.empty())
+        throw FieldError("a transition needs either a \"from\" state or \"anyState\": true");
+    out = std::move(t);
+}
+
+Json FieldCodec<AnimatorTransition>::write(const AnimatorTransition& t) {
+    Json j{{"to", t.to}, {"conditions", FieldCodec<std::map<std::string, bool, std::less<>>>::write(t.conditions)}};
+    if (t.anyState)
+        j["anyState"] = true;
+    else
+        j["from"] = t.from;
+    if (t.waitForEnd) j["waitForEnd"] = true;
     return j;
 }
 
@@ -450,6 +493,9 @@ void Animator::setBool(const std::string& name, bool value) {
         return;
     }
     it->second = value;
+    // A state that has ended leaves the present system's list; a transition may now be due.
+    if (!transitions.empty() && isActiveAndEnabled())
+        if (auto* sys = PresentSystem::of(*this)) sys->enrol(*this);
 }
 
 bool Animator::getBool(const std::string& name) const {
@@ -463,7 +509,37 @@ void Animator::advance(float dt) {
         player_.stop();
         return;
     }
-    player_.advance(*s, gameObject(), dt, gameObject().world().time().frameCount);
+    int64_t frame = gameObject().world().time().frameCount;
+    double passesBefore = std::floor(player_.normalizedTime());
+    player_.advance(*s, gameObject(), dt, frame);
+    if (transitions.empty() || !isActiveAndEnabled()) return;
+    // An event may have changed the state; the pass counts only for the state that advanced.
+    s = getState(player_.clipName());
+    if (!s) return;
+    bool repeats = s->wrapMode == WrapMode::Loop || s->wrapMode == WrapMode::PingPong;
+    double passes = player_.normalizedTime();
+    bool passEnded = repeats ? std::floor(passes) > passesBefore : passes >= 1.0 - kTolerance || !player_.playing();
+    const AnimatorTransition* t = dueTransition(passEnded);
+    if (!t) return;
+    const AnimationClip* to = getState(t->to);
+    if (!to) return;
+    player_.start(*to, 0, frame);
+    player_.advance(*to, gameObject(), 0, frame);  // its start pose in this frame
+}
+
+const AnimatorTransition* Animator::dueTransition(bool passEnded) const {
+    const std::string& current = player_.clipName();
+    auto holds = [&](const AnimatorTransition& t) {
+        if (t.waitForEnd && !passEnded) return false;
+        for (const auto& [name, value] : t.conditions)
+            if (getBool(name) != value) return false;
+        return true;
+    };
+    for (const AnimatorTransition& t : transitions)
+        if (t.anyState && t.to != current && holds(t)) return &t;
+    for (const AnimatorTransition& t : transitions)
+        if (!t.anyState && t.from == current && holds(t)) return &t;
+    return nullptr;
 }
 
 void Animator::onEnable() {
@@ -478,7 +554,19 @@ void Animator::describe(Describer<Animator>& d) {
     d.field("states", &Animator::states);
     d.field("defaultState", &Animator::defaultState);
     d.field("parameters", &Animator::parameters);
+    d.field("transitions", &Animator::transitions);
     d.method("Play", &Animator::playState);
+    d.require([](const Animator& a) -> std::optional<std::string> {
+        for (const AnimatorTransition& t : a.transitions) {
+            for (const std::string* name : {&t.from, &t.to})
+                if (!name->empty() && !a.hasState(*name))
+                    return "a transition names the state '" + *name + "', which the animator does not have";
+            for (const auto& [name, value] : t.conditions)
+                if (!a.parameters.contains(name))
+                    return "a transition tests the parameter '" + name + "', which the animator does not have";
+        }
+        return std::nullopt;
+    });
 }
 
 }  // namespace engine

@@ -141,9 +141,35 @@ private:
     ClipPlayer player_;
 };
 
+// A transition of an Animator: from one state (or from any state) to another once every
+// condition holds. Scene form:
+//   { "from": "Cry", "to": "Happy", "conditions": {"isHappy": true}, "waitForEnd": false }
+//   { "anyState": true, "to": "Cry", "conditions": {"isHappy": false} }
+// "conditions" maps bool parameters to the value each must have (none: always). With
+// "waitForEnd" the transition fires only at the end of the state's pass: from the end on for a
+// state that stops or clamps there, at each loop's end for a looping one.
+struct AnimatorTransition {
+    bool anyState = false;
+    std::string from;
+    std::string to;
+    std::map<std::string, bool, std::less<>> conditions;
+    bool waitForEnd = false;
+};
+
+template <>
+struct FieldCodec<AnimatorTransition> : DefaultCopy<AnimatorTransition> {
+    static void read(const Json& j, AnimatorTransition& out, LoadContext& ctx);
+    static Json write(const AnimatorTransition& t);
+};
+
 // Scene fields: "states" (list of clips: a state is a clip with its length and wrap mode),
 // "defaultState" (a state name; the first state when empty), "parameters" (an object of bool
-// parameters with their initial values: {"jumping": false}); "enabled".
+// parameters with their initial values: {"jumping": false}), "transitions" (list of
+// transitions, above; their states and parameters must exist); "enabled".
+// Transitions are tested after the state has advanced in the frame, any-state ones first, then
+// those of the current state, each list in scene order; the first whose conditions hold enters
+// its target state from its start, sampled in the same frame. At most one transition fires per
+// frame. An any-state transition never re-enters the state that is playing.
 // Enabling (including the first activation) enters the default state from its start; disabling
 // freezes the pose. Parameters keep their values across disable and enable. Only layer 0 exists.
 // Bindable methods: "Play" (a state name).
@@ -152,6 +178,7 @@ public:
     std::vector<AnimationClip> states;
     std::string defaultState;
     std::map<std::string, bool, std::less<>> parameters;
+    std::vector<AnimatorTransition> transitions;
 
     // Enters the state on layer 0 at normalizedTime * length. An unknown state, another layer or a
     // disabled animator log a line and change nothing.
@@ -176,6 +203,9 @@ private:
     friend class PresentSystem;
     void playState(std::string state) { play(state); }
     void advance(float dt);
+    // The first transition that may fire now, or nullptr; `passEnded` tells whether the current
+    // state's pass ended in this frame's advance.
+    const AnimatorTransition* dueTransition(bool passEnded) const;
     ClipPlayer player_;
 };
 

@@ -288,6 +288,137 @@ TEST(Animator, CopiesKeepStatesAndParameters) {
     EXPECT_EQ(b->currentState(), "idle");
 }
 
+// ---- Animator transitions
+
+// Loading `scene` fails with an error that contains `message`.
+void expectLoadFails(const Json& scene, const std::string& message) {
+    try {
+        Sim sim(scene);
+        ADD_FAILURE() << "loaded: " << scene.dump();
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+    }
+}
+
+// States "idle" (loop, 1 s), "clap" (once, 0.5 s) and "happy" (loop, 1 s); bool parameters
+// "happy" and "jump", both false; the given transitions.
+Json transitionScene(Json transitions) {
+    Json states = Json::array({clip("idle", 1, "loop", Json::array()), clip("clap", 0.5f, "once", Json::array()),
+                               clip("happy", 1, "loop", Json::array())});
+    return animated(Json{{"type", "Animator"},
+                         {"states", states},
+                         {"parameters", Json{{"happy", false}, {"jump", false}}},
+                         {"transitions", transitions}});
+}
+
+struct TransitionCase {
+    const char* name;
+    Json transitions;
+    std::string playFirst;  // a state played before the parameter is set ("" = stay in the default)
+    int stepsBeforeSet;     // fixed steps (0.02 s frames) before "happy" is set true
+    // Expected state after each count of fixed steps following the set.
+    std::vector<std::pair<int, std::string>> expected;
+};
+
+class AnimatorTransitions : public ::testing::TestWithParam<TransitionCase> {};
+
+TEST_P(AnimatorTransitions, EnterTheirTargetWhenTheConditionsHold) {
+    registerAll();
+    const TransitionCase& c = GetParam();
+    Sim sim(transitionScene(c.transitions));
+    auto& a = sim.get<engine::Animator>("Actor");
+    if (!c.playFirst.empty()) a.play(c.playFirst);
+    sim.fixedSteps(c.stepsBeforeSet);
+    a.setBool("happy", true);
+    int done = 0;
+    for (const auto& [steps, state] : c.expected) {
+        sim.fixedSteps(steps - done);
+        done = steps;
+        EXPECT_EQ(a.currentState(), state) << "after " << steps << " steps";
+    }
+    EXPECT_TRUE(a.stateRunning());
+    EXPECT_FALSE(sim.log().contains("Exception in"));
+}
+
+const Json kIdleToHappy = Json::array({Json{{"from", "idle"}, {"to", "happy"}, {"conditions", Json{{"happy", true}}}}});
+const Json kIdleToHappyAtEnd = Json::array(
+    {Json{{"from", "idle"}, {"to", "happy"}, {"conditions", Json{{"happy", true}}}, {"waitForEnd", true}}});
+const Json kClapToHappyAtEnd = Json::array(
+    {Json{{"from", "clap"}, {"to", "happy"}, {"conditions", Json{{"happy", true}}}, {"waitForEnd", true}}});
+const Json kAnyToHappy = Json::array({Json{{"anyState", true}, {"to", "happy"}, {"conditions", Json{{"happy", true}}}}});
+const Json kNeedsBoth = Json::array(
+    {Json{{"from", "idle"}, {"to", "happy"}, {"conditions", Json{{"happy", true}, {"jump", true}}}}});
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, AnimatorTransitions,
+    ::testing::Values(
+        TransitionCase{"FromAStateAtOnce", kIdleToHappy, "", 3, {{1, "happy"}, {60, "happy"}}},
+        // Set 0.1 s into the 1 s loop: the loop ends after 45 more steps.
+        TransitionCase{"FromALoopAtItsEnd", kIdleToHappyAtEnd, "", 5, {{1, "idle"}, {44, "idle"}, {46, "happy"}}},
+        // Set 0.1 s into the 0.5 s clap: it plays to its end first.
+        TransitionCase{"FromAClipAtItsEnd", kClapToHappyAtEnd, "clap", 5, {{1, "clap"}, {19, "clap"}, {21, "happy"}}},
+        // Set after the clap has ended: the transition fires then.
+        TransitionCase{"FromAnEndedClip", kClapToHappyAtEnd, "clap", 40, {{1, "happy"}}},
+        TransitionCase{"FromAnyState", kAnyToHappy, "clap", 5, {{1, "happy"}, {60, "happy"}}},
+        TransitionCase{"NotWhileAConditionFails", kNeedsBoth, "", 3, {{1, "idle"}, {100, "idle"}}},
+        TransitionCase{"NotFromAnotherState", kClapToHappyAtEnd, "", 3, {{1, "idle"}, {100, "idle"}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AnimatorTransitions, AnAnyStateTransitionDoesNotRestartItsTargetAndStartsItInTheSameFrame) {
+    registerAll();
+    Json clapEvent = Json::array({Json{{"time", 0}, {"function", "Hit"}}});
+    Json states = Json::array({clip("idle", 1, "loop", Json::array()), clip("clap", 0.5f, "clampForever", clapEvent)});
+    Sim sim(animated(Json{{"type", "Animator"},
+                          {"states", states},
+                          {"parameters", Json{{"jump", false}}},
+                          {"transitions", Json::array({Json{{"anyState", true},
+                                                            {"to", "clap"},
+                                                            {"conditions", Json{{"jump", true}}}}})}}));
+    auto& a = sim.get<engine::Animator>("Actor");
+    sim.fixedSteps(2);
+    a.setBool("jump", true);
+    sim.fixedSteps(1);
+    EXPECT_EQ(framesOf(sim.log(), "Hit"), std::vector<int>{3}) << "entered and sampled at its start in frame 3";
+    EXPECT_FLOAT_EQ(a.stateTime(), 0.0f);
+    sim.fixedSteps(10);
+    EXPECT_EQ(a.currentState(), "clap");
+    EXPECT_NEAR(a.stateTime(), 0.2f, 1e-4f) << "kept playing, not re-entered";
+    EXPECT_EQ(framesOf(sim.log(), "Hit").size(), 1u);
+}
+
+TEST(AnimatorTransitions, TransitionsNamingMissingStatesOrParametersFailTheLoad) {
+    registerAll();
+    struct Bad {
+        Json transition;
+        const char* message;
+    };
+    std::vector<Bad> bad = {
+        {Json{{"from", "idle"}, {"to", "sad"}}, "the state 'sad'"},
+        {Json{{"from", "jog"}, {"to", "idle"}}, "the state 'jog'"},
+        {Json{{"from", "idle"}, {"to", "clap"}, {"conditions", Json{{"sad", true}}}}, "the parameter 'sad'"},
+        {Json{{"from", "idle"}, {"anyState", true}, {"to", "clap"}}, "either a \"from\" state or"},
+        {Json{{"to", "clap"}}, "either a \"from\" state or"},
+        {Json{{"from", "idle"}}, "needs a \"to\" state"},
+        {Json{{"from", "idle"}, {"to", "clap"}, {"conditions", Json{{"happy", 1}}}}, "true or false"},
+        {Json{{"from", "idle"}, {"to", "clap"}, {"exitTime", 1}}, "unknown key 'exitTime'"},
+    };
+    for (const auto& b : bad) expectLoadFails(transitionScene(Json::array({b.transition})), b.message);
+}
+
+TEST(AnimationClips, TheFastestShortestLoopFiresABoundedNumberOfEventsInAFrame) {
+    registerAll();
+    Json c = clip("buzz", 0.001f, "loop", Json::array({Json{{"time", 0}, {"function", "Hit"}}}));
+    c["speed"] = 1000;  // 20,000 passes in one 0.02 s frame
+    Sim sim(animated(Json{{"type", "Animation"}, {"clips", Json::array({c})}, {"clip", "buzz"}}));
+    sim.fixedSteps(1);
+    std::size_t first = framesOf(sim.log(), "Hit").size();
+    sim.fixedSteps(1);
+    std::size_t second = framesOf(sim.log(), "Hit").size() - first;
+    EXPECT_GE(second, 1u);
+    EXPECT_LE(second, 65u);
+    EXPECT_TRUE(sim.get<engine::Animation>("Actor").isPlaying());
+}
+
 TEST(AnimationClips, MalformedClipsFailTheLoad) {
     registerAll();
     struct Bad {
@@ -300,15 +431,18 @@ TEST(AnimationClips, MalformedClipsFailTheLoad) {
         {Json{{"name", "a"}, {"tracks", Json::array({Json{{"path", ""}}})}}, "needs a \"property\""},
         {Json{{"name", "a"}, {"events", Json::array({Json{{"time", 1}}})}}, "an event"},
         {Json{{"name", "a"}, {"wrapMode", "bounce"}}, "one of once"},
+        // Lengths and speeds that would loop without end in one frame or overflow a cast.
+        {Json{{"name", "a"}, {"length", 0}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e-12}, {"wrapMode", "loop"}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e-30}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", -1}}, "a length from 0.001"},
+        {Json{{"name", "a"}, {"length", 1e39}}, "within the float range"},
+        {Json{{"name", "a"}, {"speed", 3e38}}, "a speed above 0"},
+        {Json{{"name", "a"}, {"speed", 0}}, "a speed above 0"},
+        {Json{{"name", "a"}, {"speed", -2}}, "a speed above 0"},
     };
-    for (const auto& b : bad) {
-        try {
-            Sim sim(animated(Json{{"type", "Animation"}, {"clips", Json::array({b.clip})}}));
-            ADD_FAILURE() << "loaded: " << b.clip.dump();
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
-        }
-    }
+    for (const auto& b : bad)
+        expectLoadFails(animated(Json{{"type", "Animation"}, {"clips", Json::array({b.clip})}}), b.message);
 }
 
 }  // namespace

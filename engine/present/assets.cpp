@@ -49,7 +49,7 @@ Json readJsonFile(const std::filesystem::path& file) {
 Vector2 readPair(const Json& j, const std::string& where, const char* what) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
         throw std::runtime_error(where + ": '" + what + "' must be [x, y]");
-    return {j[0].get<float>(), j[1].get<float>()};
+    return {jsonFloat(j[0]), jsonFloat(j[1])};
 }
 
 }  // namespace
@@ -93,9 +93,9 @@ void SpriteCatalog::loadJson(const Json& j, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + ": the catalogue must be an object");
     float ppu = 100;
     if (j.contains("pixelsPerUnit")) {
-        if (!j["pixelsPerUnit"].is_number() || j["pixelsPerUnit"].get<float>() <= 0)
+        if (!j["pixelsPerUnit"].is_number() || jsonFloat(j["pixelsPerUnit"]) <= 0)
             throw std::runtime_error(where + ": 'pixelsPerUnit' must be a positive number");
-        ppu = j["pixelsPerUnit"].get<float>();
+        ppu = jsonFloat(j["pixelsPerUnit"]);
     }
     std::map<std::string, SpriteInfo, std::less<>> loaded;
     if (j.contains("sprites")) {
@@ -113,9 +113,9 @@ void SpriteCatalog::loadJson(const Json& j, const std::string& where) {
                 else if (k == "pixels")
                     pixels = readPair(v, at, "pixels");
                 else if (k == "pixelsPerUnit") {
-                    if (!v.is_number() || v.get<float>() <= 0)
+                    if (!v.is_number() || jsonFloat(v) <= 0)
                         throw std::runtime_error(at + ": 'pixelsPerUnit' must be a positive number");
-                    s.pixelsPerUnit = v.get<float>();
+                    s.pixelsPerUnit = jsonFloat(v);
                 } else if (k == "pivot")
                     s.pivot = readPair(v, at, "pivot");
                 else if (k == "color" || k == "shape") {
@@ -188,9 +188,9 @@ void SoundCatalog::loadJson(const Json& j, const std::string& where) {
     if (!j.is_object()) throw std::runtime_error(where + ": the catalogue must be an object of clip lengths");
     std::map<std::string, float, std::less<>> loaded;
     for (auto& [name, v] : j.items()) {
-        if (!v.is_number() || v.get<float>() < 0)
+        if (!v.is_number() || jsonFloat(v) < 0)
             throw std::runtime_error(where + ": clip '" + name + "' needs a length in seconds");
-        loaded[name] = v.get<float>();
+        loaded[name] = jsonFloat(v);
     }
     lengths_ = std::move(loaded);
 }

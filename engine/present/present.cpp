@@ -15,7 +15,7 @@ void PresentSystem::afterUpdate(World& world) {
         [&](Animator& a) {
             if (a.isActiveAndEnabled()) a.advance(dt);
         },
-        [](Animator& a) { return a.isActiveAndEnabled() && a.stateRunning(); });
+        [](Animator& a) { return a.isActiveAndEnabled() && (a.stateRunning() || !a.transitions.empty()); });
     particles_.sweep([&](ParticleSystem& p) { p.advance(dt); },
                      [](ParticleSystem& p) { return p.isPlaying(); });
     fades_.sweep(

@@ -35,6 +35,9 @@ Canvas* enabledCanvas(const GameObject& g) {
 
 // Whether points of this element's world space are screen pixels (overlay canvas), and the
 // camera otherwise used to project them.
+// Screen rectangles smaller than this (in square pixels) take no tap.
+constexpr float kMinScreenArea = 1e-6f;
+
 bool screenSpace(const GameObject& g, Camera*& cam) {
     Canvas* root = Canvas::rootOf(g);
     if (root) root->applyLayout();
@@ -238,7 +241,15 @@ Rect RectTransform::screenRect() const {
 }
 
 bool RectTransform::containsScreenPoint(Vector2 screenPoint) const {
+    // A rectangle of no area on the screen (zero size, or scaled to 0 on an axis by itself or a
+    // parent) contains no point: the inverse transform would map every point into it.
+    Vector3 c[4];
+    worldCorners(c);
     Camera* cam = nullptr;
+    if (!screenSpace(gameObject(), cam))
+        for (auto& p : c) p = cam->worldToScreenPoint(p);
+    float area = std::fabs((c[1].x - c[0].x) * (c[3].y - c[0].y) - (c[1].y - c[0].y) * (c[3].x - c[0].x));
+    if (!(area >= kMinScreenArea)) return false;
     const Transform& t = transform();
     Vector3 world{screenPoint.x, screenPoint.y, 0};
     if (!screenSpace(gameObject(), cam)) world = cam->screenToWorldPoint(world);

@@ -277,6 +277,59 @@ TEST(Button, ItsOwnFlagAndActivationGateClicks) {
     EXPECT_EQ(sim.log().count("Clicked 1"), 1);
 }
 
+// Arguments bound to a method that takes an int: whole numbers in range load and arrive
+// unchanged; anything else is a load error naming the method, never a silent truncation.
+TEST(ButtonBindings, IntArgumentsAreCheckedAtLoad) {
+    registerAll();
+    auto scene = [](Json arg) {
+        Json button = Json{{"name", "Button"},
+                           {"components",
+                            Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 40}),
+                                         Json{{"type", "Button"},
+                                              {"onClick", Json::array({Json{{"target", "/Canvas/Button"},
+                                                                            {"method", "Clicked"},
+                                                                            {"arg", arg}}})}},
+                                         Json{{"type", "ClickProbe"}}})}};
+        return canvasScene(Json::array({button}));
+    };
+    struct Good {
+        Json arg;
+        const char* logged;
+    };
+    for (const Good& g : {Good{7, "Clicked 7"}, Good{4.0, "Clicked 4"}, Good{2147483647, "Clicked 2147483647"},
+                          Good{-2147483648.0, "Clicked -2147483648"}}) {
+        Sim sim(scene(g.arg));
+        EXPECT_TRUE(sim.get<engine::Button>("Button").click());
+        EXPECT_TRUE(sim.log().contains(g.logged)) << g.arg.dump();
+    }
+    struct Bad {
+        Json arg;
+        const char* message;
+    };
+    for (const Bad& b : {Bad{1e20, "ClickProbe.Clicked takes an integer"}, Bad{2.5, "ClickProbe.Clicked takes an integer"},
+                         Bad{99999999999, "an integer in range"}, Bad{-3000000000LL, "an integer in range"}}) {
+        try {
+            Sim sim(scene(b.arg));
+            ADD_FAILURE() << "loaded: " << b.arg.dump();
+        } catch (const std::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A float reaching an int method at run time (an animation event, a call by code) is checked too.
+TEST(ButtonBindings, AFloatOutOfRangeForAnIntMethodEndsTheCallWithALogLine) {
+    registerAll();
+    Sim sim(canvasScene(Json::array({Json{{"name", "Probe"}, {"components", Json::array({Json{{"type", "ClickProbe"}}})}}})));
+    auto& probe = sim.get<ClickProbe>("Probe");
+    EXPECT_FALSE(engine::callMethod(probe, "Clicked", engine::Arg::of(3e9f)));
+    EXPECT_TRUE(sim.log().contains("Exception in ClickProbe.Clicked: the argument")) << "named in the log";
+    EXPECT_FALSE(sim.log().contains("Clicked -")) << "no wrapped value arrives";
+    EXPECT_FALSE(sim.log().contains("Clicked 3"));
+    EXPECT_TRUE(engine::callMethod(probe, "Clicked", engine::Arg::of(5.0f)));
+    EXPECT_TRUE(sim.log().contains("Clicked 5"));
+}
+
 // ---- Image
 
 Json imageScene() {

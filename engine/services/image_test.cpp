@@ -246,12 +246,16 @@ TEST(ImageDecode, OtherDataIsRefused) {
     expectRefused(noise, "unknown format");
     expectRefused({'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0}, "unknown format");
 
-    Bytes pngNoise = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    pngNoise.insert(pngNoise.end(), noise.begin(), noise.end());
-    expectRefused(pngNoise, "PNG");
-    Bytes jpegNoise = {0xFF, 0xD8, 0xFF};
-    jpegNoise.insert(jpegNoise.end(), noise.begin(), noise.end());
-    expectRefused(jpegNoise, "JPEG");
+    // A signature over the noise (written into a copy: inserting after a short initializer list
+    // draws a false -Warray-bounds from GCC 12 at -O3).
+    auto signed_ = [&](std::initializer_list<std::uint8_t> signature) {
+        Bytes b(signature.size() + noise.size());
+        std::copy(signature.begin(), signature.end(), b.begin());
+        std::copy(noise.begin(), noise.end(), b.begin() + static_cast<std::ptrdiff_t>(signature.size()));
+        return b;
+    };
+    expectRefused(signed_({0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}), "PNG");
+    expectRefused(signed_({0xFF, 0xD8, 0xFF}), "JPEG");
 }
 
 }  // namespace

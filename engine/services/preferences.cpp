@@ -1,6 +1,7 @@
 #include "engine/services/preferences.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <bit>
@@ -170,10 +171,52 @@ std::unique_ptr<Preferences> Preferences::openDefault() {
     return std::make_unique<Preferences>();
 }
 
+fs::path Preferences::target() const {
+    // Followed link by link, so a link whose target does not exist yet resolves too.
+    fs::path p = *file_;
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(p, ec)); ++hops) {
+        fs::path next = fs::read_symlink(p, ec);
+        if (ec) break;
+        p = next.is_absolute() ? next : p.parent_path() / next;
+    }
+    return p;
+}
+
+// "prefs.json.tmp-PID" files of a process that no longer runs are what a killed write left.
+void Preferences::removeStaleTemporaries(const fs::path& file) const {
+    fs::path dir = file.parent_path();
+    if (dir.empty()) dir = ".";
+    const std::string prefix = file.filename().string() + ".tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        std::string pidText = name.substr(prefix.size());
+        if (pidText.empty() || pidText.find_first_not_of("0123456789") != std::string::npos || pidText.size() > 9)
+            continue;
+        pid_t pid = static_cast<pid_t>(std::stol(pidText));
+        if (pid == ::getpid() || pid <= 0) continue;
+        if (::kill(pid, 0) == 0 || errno != ESRCH) continue;  // a live process's write in progress
+        std::error_code rm;
+        if (it->is_regular_file(rm) && fs::remove(it->path(), rm)) ++removed;
+    }
+    if (removed > 0)
+        log("Preferences: removed " + std::to_string(removed) + " temporary file" + (removed == 1 ? "" : "s") +
+            " left by interrupted writes in " + dir.string());
+}
+
 void Preferences::load() {
-    const fs::path& file = *file_;
+    const fs::path file = target();
     std::error_code ec;
     auto status = fs::status(file, ec);
+    if (status.type() != fs::file_type::not_found && !ec && !fs::is_regular_file(status)) {
+        const char* what = fs::is_directory(status) ? "a folder" : "not a regular file";
+        throw PreferencesError("the preferences path " + file_->string() + " is " + what +
+                               "; give the path of a store file (nothing was changed)");
+    }
+    removeStaleTemporaries(file);
     if (status.type() == fs::file_type::not_found) return;
 
     std::string reason;
@@ -188,7 +231,13 @@ void Preferences::load() {
         json doc = json::parse(text.str());
         if (!doc.is_object()) throw std::runtime_error("not a JSON object");
         std::map<std::string, Value, std::less<>> loaded;
-        for (const auto& [key, entry] : doc.items()) loaded.emplace(key, entryFromJson(key, entry));
+        for (const auto& [key, entry] : doc.items()) {
+            try {
+                loaded.emplace(key, entryFromJson(key, entry));
+            } catch (const std::runtime_error& e) {
+                log("Preferences: dropped one entry of " + file.string() + ": " + e.what());
+            }
+        }
         values_ = std::move(loaded);
         return;
     } catch (const std::exception& e) {
@@ -210,7 +259,7 @@ void Preferences::write() {
     if (!file_) return;
     // Keys and strings that are not valid UTF-8 are written with U+FFFD for the bad bytes.
     std::string text = toJson().dump(2, ' ', false, json::error_handler_t::replace) + "\n";
-    if (auto error = writeAtomically(*file_, text)) {
+    if (auto error = writeAtomically(target(), text)) {
         if (!writeFailed_) log("Preferences: could not save " + file_->string() + ": " + *error);
         writeFailed_ = true;
     } else {

@@ -2,7 +2,11 @@
 // A Preferences object owns its values and, when it has a file, that file: every change is written
 // through at once (temporary file in the same folder, fsync, rename), so a crash leaves either the
 // old store or the new one, never half of one. A store file that cannot be read or parsed is moved
-// aside (prefs.json.corrupt-<time>), logged once, and play goes on with an empty store.
+// aside (prefs.json.corrupt-<time>), logged once, and play goes on with an empty store; an entry
+// that is not one we write is dropped alone, with a log line. Only a regular file (or a missing
+// one) is ever set aside or replaced: a path that names a folder, a device or a pipe is a
+// PreferencesError when the store opens, and nothing is touched. A symlinked store is read and
+// written through to its target. Temporary files left by killed writes are removed on opening.
 // Each key holds one value of one type; reading it as another type gives the default, and setting
 // a value of another type replaces it. Prefs is the process-global store that game code reaches
 // with static calls; it owns the Preferences installed with setCurrent. Main thread only.
@@ -11,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,12 +24,19 @@
 
 namespace engine {
 
+// The store's path cannot hold a store (it names something that is not a regular file).
+class PreferencesError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 class Preferences {
   public:
     // An in-memory store: nothing is read or written (tests, or no data directory).
     Preferences();
     // A store kept in `file`: loads it now (a missing file is an empty store) and writes every
-    // change through to it. Missing parent folders are created on the first write.
+    // change through to it. Missing parent folders are created on the first write. Throws
+    // PreferencesError when `file` exists and is not a regular file.
     explicit Preferences(std::filesystem::path file);
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
@@ -57,6 +69,9 @@ class Preferences {
     void set(std::string_view key, Value value);
     void load();
     void write();
+    // Where the store is written: `file_` with its symlinks followed.
+    std::filesystem::path target() const;
+    void removeStaleTemporaries(const std::filesystem::path& target) const;
 
     std::map<std::string, Value, std::less<>> values_;
     std::optional<std::filesystem::path> file_;

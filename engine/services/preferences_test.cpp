@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -19,6 +21,13 @@
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
+
+// "f" and 3 give "f3"; appending keeps GCC 12 at -O3 from a false -Wrestrict on "f" + to_string.
+std::string floatKey(std::size_t i) {
+    std::string key = "f";
+    key += std::to_string(i);
+    return key;
+}
 
 // A fresh folder under the system's temporary folder, removed with its contents afterwards.
 class PreferencesFileTest : public ::testing::Test {
@@ -100,7 +109,7 @@ TEST_F(PreferencesFileTest, ValuesSurviveAReopenExactly) {
         Preferences p(file);
         p.setInt("max", INT_MAX);
         p.setInt("min", INT_MIN);
-        for (std::size_t i = 0; i < std::size(tricky); ++i) p.setFloat("f" + std::to_string(i), tricky[i]);
+        for (std::size_t i = 0; i < std::size(tricky); ++i) p.setFloat(floatKey(i), tricky[i]);
         p.setFloat("nan", std::numeric_limits<float>::quiet_NaN());
         p.setFloat("inf", std::numeric_limits<float>::infinity());
         p.setFloat("-inf", -std::numeric_limits<float>::infinity());
@@ -115,7 +124,7 @@ TEST_F(PreferencesFileTest, ValuesSurviveAReopenExactly) {
     EXPECT_EQ(p.getInt("max"), INT_MAX);
     EXPECT_EQ(p.getInt("min"), INT_MIN);
     for (std::size_t i = 0; i < std::size(tricky); ++i) {
-        float back = p.getFloat("f" + std::to_string(i), 123.0f);
+        float back = p.getFloat(floatKey(i), 123.0f);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(tricky[i])) << tricky[i];
     }
     EXPECT_TRUE(std::isnan(p.getFloat("nan")));
@@ -181,14 +190,6 @@ TEST_F(PreferencesFileTest, AnUnreadableStoreIsSetAsideAndPlayStartsFresh) {
         "",
         "{\"a\": {\"int\": 1}",                      // cut short
         "[1, 2]",                                    // not an object
-        "{\"a\": 1}",                                // untyped value
-        "{\"a\": {\"int\": 1.5}}",                   // wrong kind for the type
-        "{\"a\": {\"int\": 4294967296}}",            // outside int
-        "{\"a\": {\"float\": 1e300}}",               // outside float
-        "{\"a\": {\"float\": \"fast\"}}",            //
-        "{\"a\": {\"string\": 3}}",                  //
-        "{\"a\": {\"bool\": true}}",                 // unknown type
-        "{\"a\": {\"int\": 1, \"string\": \"x\"}}",  // two values
         "\x89PNG garbage \xff\xfe",
     };
     for (const std::string& text : cases) {
@@ -211,6 +212,114 @@ TEST_F(PreferencesFileTest, AnUnreadableStoreIsSetAsideAndPlayStartsFresh) {
         p.setInt("b", 5);
         EXPECT_EQ(Preferences(file).getInt("b"), 5);
     }
+}
+
+// An entry that is not one we write is dropped alone: the other saved values stay, the file is
+// not set aside, and the next write leaves the bad entry out.
+TEST_F(PreferencesFileTest, ABadEntryIsDroppedAloneWithALogLine) {
+    const std::string cases[] = {
+        "{\"a\": 1}",                                // untyped value
+        "{\"a\": {\"int\": 3.0}}",                   // wrong kind for the type
+        "{\"a\": {\"int\": 1.5}}",                   //
+        "{\"a\": {\"int\": 4294967296}}",            // outside int
+        "{\"a\": {\"float\": 1e300}}",               // outside float
+        "{\"a\": {\"float\": \"fast\"}}",            //
+        "{\"a\": {\"string\": 3}}",                  //
+        "{\"a\": {\"bool\": true}}",                 // unknown type
+        "{\"a\": {\"int\": 1, \"string\": \"x\"}}",  // two values
+    };
+    for (std::string text : cases) {
+        SCOPED_TRACE(text);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        text.insert(1, "\"keep\": {\"int\": 7}, \"name\": {\"string\": \"Ana\"}, ");
+        write(file, text);
+        LogCapture log;
+        Preferences p(file);
+        EXPECT_FALSE(p.hasKey("a"));
+        EXPECT_EQ(p.getInt("keep"), 7);
+        EXPECT_EQ(p.getString("name"), "Ana");
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find("dropped one entry of " + file.string() + ": entry \"a\""), std::string::npos)
+            << log.lines()[0];
+        EXPECT_EQ(entries(), std::vector<std::string>{"prefs.json"}) << "nothing set aside";
+        p.setInt("b", 5);
+        Preferences again(file);
+        EXPECT_EQ(again.getInt("keep"), 7);
+        EXPECT_EQ(again.getInt("b"), 5);
+        EXPECT_EQ(read(file).find("\"a\""), std::string::npos);
+    }
+}
+
+// A path that names a folder, a device or a pipe is an error on opening; nothing is moved or
+// written.
+TEST_F(PreferencesFileTest, APathThatIsNoRegularFileIsAnErrorAndIsLeftAlone) {
+    fs::path folder = dir / "home";
+    fs::create_directories(folder / "photos");
+    write(folder / "photos" / "a.txt", "mine");
+    fs::path fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& p : {folder, fifo, fs::path("/dev/null")}) {
+        SCOPED_TRACE(p.string());
+        LogCapture log;
+        try {
+            Preferences store(p);
+            ADD_FAILURE() << "opened";
+        } catch (const PreferencesError& e) {
+            EXPECT_NE(std::string(e.what()).find(p.string()), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nothing was changed"), std::string::npos) << e.what();
+        }
+        EXPECT_TRUE(fs::exists(fs::symlink_status(p)));
+    }
+    EXPECT_TRUE(fs::is_directory(folder));
+    EXPECT_EQ(read(folder / "photos" / "a.txt"), "mine");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"home", "pipe"})) << "nothing set aside or created";
+}
+
+// A symlinked store is read and written through to its target; the link stays a link.
+TEST_F(PreferencesFileTest, ASymlinkedStoreIsWrittenThroughToItsTarget) {
+    fs::create_directories(dir / "real");
+    fs::path real = dir / "real" / "store.json";
+    write(real, "{\"a\": {\"int\": 1}}");
+    fs::create_symlink(real, file);
+    {
+        Preferences p(file);
+        EXPECT_EQ(p.getInt("a"), 1);
+        p.setInt("b", 2);
+    }
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_EQ(Preferences(real).getInt("b"), 2);
+    EXPECT_EQ(Preferences(file).getInt("b"), 2);
+    // A link whose target does not exist yet gets it on the first write.
+    fs::path dangling = dir / "later.json";
+    fs::create_symlink(dir / "real" / "later-target.json", dangling);
+    Preferences(dangling).setInt("c", 3);
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dangling)));
+    EXPECT_EQ(Preferences(dir / "real" / "later-target.json").getInt("c"), 3);
+}
+
+// Temporary files of killed writes are removed when the store opens; those of a running process
+// and other files are kept.
+TEST_F(PreferencesFileTest, TemporaryFilesOfKilledWritesAreRemovedOnOpening) {
+    write(file, "{\"a\": {\"int\": 1}}");
+    pid_t dead = fork();
+    ASSERT_GE(dead, 0);
+    if (dead == 0) _exit(0);
+    ASSERT_EQ(waitpid(dead, nullptr, 0), dead);
+    const std::string stale = "prefs.json.tmp-" + std::to_string(dead);
+    const std::string live = "prefs.json.tmp-" + std::to_string(getppid());
+    for (const std::string& name : {stale, std::string("prefs.json.tmp-999999999"), live,
+                                    std::string("other.json.tmp-999999999"), std::string("prefs.json.tmp-x")})
+        write(dir / name, "{\"half");
+    LogCapture log;
+    Preferences p(file);
+    EXPECT_EQ(p.getInt("a"), 1);
+    std::vector<std::string> expected{"other.json.tmp-999999999", "prefs.json", live, "prefs.json.tmp-x"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries(), expected);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("removed 2 temporary files"), std::string::npos) << log.lines()[0];
 }
 
 TEST_F(PreferencesFileTest, RepeatedCorruptionKeepsEveryBadFile) {

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -45,6 +47,19 @@ std::string knownKeys() {
         out += f.key;
     }
     return out;
+}
+
+// Values that read well but will not work as meant: logged when the settings are read, so a
+// parent or packager sees why no ad of a kind loads. The ads controller falls back on its own.
+void reportDoubtfulValues(const Settings& s, const std::string& fileName) {
+    std::string where = fileName.empty() ? std::string("settings") : fileName;
+    const std::string& cdt = s.childDirectedTreatment;
+    if (cdt != "unspecified" && cdt != "true" && cdt != "false")
+        log(where + ": childDirectedTreatment \"" + cdt.substr(0, 64) +
+            "\" is not unspecified, true or false; ads will use unspecified");
+    for (const Field& f : kFields)
+        if (f.key.ends_with("AdUnitId") && (s.*(f.member)).empty())
+            log(where + ": " + std::string(f.key) + " is empty; that kind of ad will not load");
 }
 
 Settings& currentSettings() {
@@ -104,6 +119,7 @@ Settings Settings::parse(std::string_view text, const std::string& fileName) {
                 "setting \"" + key + "\" must be a string, got " + std::string(value.type_name()));
         s.*(field->member) = value.get<std::string>();
     }
+    reportDoubtfulValues(s, fileName);
     return s;
 }
 

@@ -8,6 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/core/log.h"
+
 namespace engine {
 namespace {
 namespace fs = std::filesystem;
@@ -41,6 +43,27 @@ TEST(Settings, GivenKeysOverrideAndMissingKeysKeepTheDefaults) {
     EXPECT_EQ(s.get("packageId"), "org.test.app");
     EXPECT_EQ(s.bannerAdUnitId, Settings{}.bannerAdUnitId);
     EXPECT_EQ(Settings::parse("{}", "empty.json").storeHost, "play.google.com");
+}
+
+TEST(Settings, DoubtfulValuesAreReportedWhenRead) {
+    struct Case {
+        const char* text;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {R"({"childDirectedTreatment": "true", "adKeyword": ""})", {}},
+        {R"({"childDirectedTreatment": "yes"})",
+         {"my.json: childDirectedTreatment \"yes\" is not unspecified, true or false; ads will use "
+          "unspecified"}},
+        {R"({"bannerAdUnitId": "", "appOpenAdUnitId": ""})",
+         {"my.json: bannerAdUnitId is empty; that kind of ad will not load",
+          "my.json: appOpenAdUnitId is empty; that kind of ad will not load"}},
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        Settings s = Settings::parse(c.text, "my.json");
+        EXPECT_EQ(log.lines(), c.lines) << c.text;
+    }
 }
 
 TEST(Settings, BadFilesAreErrorsNamingTheFileAndKey) {

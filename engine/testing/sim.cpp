@@ -18,7 +18,9 @@ Sim::Sim(const Json& scene, uint32_t seed, SimOptions options) : options_(std::m
     init(seed);
     SceneCatalog c;
     c.dir = options_.scenesDir;
-    std::string name = scene.value("name", std::string("Fixture"));
+    // The loader reports a scene that is no object or has no name; the catalog needs a name first.
+    std::string name = "Fixture";
+    if (scene.is_object() && scene.contains("name") && scene["name"].is_string()) name = scene["name"].get<std::string>();
     c.scenes = {name};
     c.first = name;
     world_->setScenes(c);

@@ -171,7 +171,7 @@ TweenTable TweenTable::fromJson(const Json& j, const World& world) {
         } else if (value.is_number_integer()) {
             t.set(key, value.get<int>());
         } else if (value.is_number()) {
-            t.set(key, value.get<float>());
+            t.set(key, jsonFloat(value));
         } else if (value.is_string()) {
             std::string s = value.get<std::string>();
             if (isTargetKey(lower(key))) {
@@ -184,8 +184,8 @@ TweenTable TweenTable::fromJson(const Json& j, const World& world) {
             }
         } else if (value.is_array() && (value.size() == 2 || value.size() == 3) &&
                    std::all_of(value.begin(), value.end(), [](const Json& e) { return e.is_number(); })) {
-            Vector3 p(value[0].get<float>(), value[1].get<float>(),
-                      value.size() == 3 ? value[2].get<float>() : 0.0f);
+            Vector3 p(jsonFloat(value[0]), jsonFloat(value[1]),
+                      value.size() == 3 ? jsonFloat(value[2]) : 0.0f);
             t.set(key, p);
         } else {
             throw std::invalid_argument("tween option '" + key +

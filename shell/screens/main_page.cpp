@@ -254,7 +254,8 @@ Check hasChildPath(const MainPage::ObjectRef& obj, const char* field, std::initi
     for (int i : path) {
         if (i >= t->childCount()) return where + " has no child " + std::to_string(i);
         t = &t->getChild(i);
-        where += "/" + std::to_string(i);
+        where += '/';
+        where += std::to_string(i);
     }
     return std::nullopt;
 }

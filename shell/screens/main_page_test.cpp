@@ -333,6 +333,61 @@ TEST_F(MainPageTest, ALevelButtonRemembersItsChoiceAndOpensTheCharacterPopupWith
     }
 }
 
+// Taps while the level buttons are still growing in: a button at scale 0 has no area and takes
+// no tap, so a tap on the backdrop picks nothing and a grown button gets its own tap.
+// Every variant of every cloud group shows at least a quarter of itself: not behind the title, nor
+// under the banner strip along the top of the 720-pixel screen.
+TEST_F(MainPageTest, EveryCloudGroupCanBeSeen) {
+    Menu m;
+    m.begin();
+    const Rect title = m.sim.get<RectTransform>("/Canvas/Title").screenRect();
+    const float bannerBottom = 720 - 60;
+    Camera* cam = Camera::main();
+    ASSERT_NE(cam, nullptr);
+    for (const MainPage::ObjectRef& group : m.page().Cloudes) {
+        for (Transform* variant : group->transform().children()) {
+            SCOPED_TRACE(variant->gameObject().path());
+            auto* sr = variant->gameObject().getComponent<SpriteRenderer>();
+            ASSERT_NE(sr, nullptr);
+            Vector2 size = sr->sprite.size();
+            Vector3 scale = variant->lossyScale();
+            Vector3 c = variant->position();
+            int seen = 0, all = 0;
+            for (int i = 0; i < 10; ++i)
+                for (int j = 0; j < 10; ++j, ++all) {
+                    Vector3 w{c.x + size.x * scale.x * ((i + 0.5f) / 10 - 0.5f),
+                              c.y + size.y * scale.y * ((j + 0.5f) / 10 - 0.5f), c.z};
+                    Vector3 p = cam->worldToScreenPoint(w);
+                    bool behindTitle = p.x >= title.xMin() && p.x <= title.xMax() && p.y >= title.yMin() &&
+                                       p.y <= title.yMax();
+                    bool onScreen = p.x >= 0 && p.x <= 1280 && p.y >= 0 && p.y < bannerBottom;
+                    if (onScreen && !behindTitle) ++seen;
+                }
+            EXPECT_GE(seen * 4, all) << seen << " of " << all << " points can be seen";
+        }
+    }
+}
+
+TEST_F(MainPageTest, TapsDuringThePopInReachOnlyTheButtonsThatHaveGrown) {
+    Menu m;
+    m.begin();
+    m.click("/Canvas/PlayButton");
+    double at = m.click("/Canvas/SelectionButton");
+    m.until(at + 0.35);  // panel in place, every button still at scale 0
+    m.sim.click(kLevelPanel);
+    m.sim.frame();
+    EXPECT_FALSE(m.active("/Canvas/CharacterPopUp"));
+    EXPECT_EQ(m.page().SceneName, "");
+
+    m.until(at + 0.5 + 0.3 + 0.35);  // "0" and "1" have grown, "9" is still at scale 0
+    ASSERT_EQ(m.obj(std::string(kLevelPanel) + "/1").transform().localScale(), Vector3(1, 1, 1));
+    ASSERT_EQ(m.obj(std::string(kLevelPanel) + "/9").transform().localScale(), Vector3(0, 0, 0));
+    m.click(std::string(kLevelPanel) + "/1");
+    EXPECT_EQ(m.page().levelNumber, 1);
+    EXPECT_EQ(m.page().SceneName, "sleepLevel");
+    EXPECT_TRUE(m.active("/Canvas/CharacterPopUp"));
+}
+
 TEST_F(MainPageTest, AButtonWhoseNameIsNoNumberEndsItsHandlerAtTheParse) {
     Menu m;
     m.begin();

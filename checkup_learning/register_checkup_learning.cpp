@@ -1,0 +1,21 @@
+#include "checkup_learning/register_checkup_learning.h"
+
+#include "checkup_learning/checkup/check_up_manager.h"
+#include "checkup_learning/checkup/drag7.h"
+#include "checkup_learning/learning/learning_drag_rows.h"
+#include "checkup_learning/quiz/quiz_drag_rows.h"
+#include "common/register_common.h"
+#include "engine/core/registry.h"
+
+namespace checkup_learning {
+
+// One line per game file of this folder; calling it again changes nothing.
+void registerCheckupLearning() {
+    common::registerCommon();
+    registerDrag7(engine::Registry::global());
+    registerCheckUp(engine::Registry::global());
+    addQuizDragRows();
+    addLearningDragRows();
+}
+
+}  // namespace checkup_learning
