@@ -1,4 +1,4 @@
-// The bath game's pointer road (care/spa/testdata/spa_road.txt), the input file that
+// The bath game's pointer road (scripts/roads/spa.script), the input file that
 // `minigames --scene SpaLevel --script` plays, run through the same script runner headless, with
 // the state checked between its steps.
 #include <functional>
@@ -20,7 +20,7 @@ TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
     setUp();
     FakeAdsSdk sdk;
     engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("care/spa/testdata/spa_road.txt");
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/spa.script");
     Road r;
 
     struct Checkpoint {

@@ -10,47 +10,16 @@ in step. Run it from the repository root after changing the layout and commit it
 """
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from parts import box, obj, sr  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "scenes", "SpaLevel.scene.json")
 
 TOY_ORDER = 20
 TOOL_ORDER = 16
 BUBBLE_ORDER = 30
-
-
-def obj(name, pos=None, comps=None, children=None, tag=None, active=True, scale=None, rot=None):
-    o = {"name": name}
-    if tag:
-        o["tag"] = tag
-    if not active:
-        o["active"] = False
-    if pos is not None:
-        o["position"] = [pos[0], pos[1], pos[2] if len(pos) > 2 else 0]
-    if rot is not None:
-        o["rotation"] = rot
-    if scale is not None:
-        o["scale"] = list(scale)
-    if comps:
-        o["components"] = comps
-    if children:
-        o["children"] = children
-    return o
-
-
-def sr(sprite, order=0, enabled=True, color=None):
-    c = {"type": "SpriteRenderer", "sprite": sprite, "sortingOrder": order}
-    if not enabled:
-        c["enabled"] = False
-    if color is not None:
-        c["color"] = color
-    return c
-
-
-def box(w, h, enabled=True, trigger=True):
-    c = {"type": "BoxCollider2D", "size": [w, h], "isTrigger": trigger}
-    if not enabled:
-        c["enabled"] = False
-    return c
 
 
 def kinematic():
