@@ -162,7 +162,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     // The GL driver behind SDL is unloaded at exit with allocations the leak checker cannot name;
     // the program's own memory is checked by the in-process tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24' " + std::string(MINIGAMES_EXE) +
+    std::string cmd = "xvfb-run -a -s '-screen 0 1280x720x24 -noreset' " + std::string(MINIGAMES_EXE) +
                       " --scene MainPage --seconds 3.5 --seed 1 --prefs " + dir + "xvfb_prefs.json --script " +
                       script + " --screenshot " + png + " 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
@@ -178,7 +178,7 @@ TEST(App, WindowRunUnderXvfbPressesATileAndSavesTheScene) {
     std::ifstream in(png, std::ios::binary);
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto image = engine::decodeImage(bytes, {});
-    ASSERT_TRUE(image) << "no readable screenshot";
+    ASSERT_TRUE(image) << "no readable screenshot\n" << out;
     EXPECT_EQ(image->width, 1280);
     // The menu is drawn from its drawings: none is a placeholder, and their outline colour shows.
     EXPECT_EQ(out.find("drawn as a placeholder"), std::string::npos) << out;

@@ -182,8 +182,9 @@ int main(int argc, char** argv) {
             if (heaviest.empty() || ms > t["BM_RasteriseDrawings/" + heaviest]) heaviest = s;
             std::string drawn = "BM_WindowFrameDrawn/" + s, plain = "BM_WindowFramePlaceholders/" + s;
             if (t.has(drawn) && t.has(plain))
-                std::printf("%s: window frame %.1f us drawn, %.1f us with placeholders (ratio %.2f)\n", s.c_str(),
-                            t[drawn], t[plain], t.ratio(drawn, plain));
+                std::printf("%s: window frame %.1f us drawn, %.1f us with placeholders (ratio %.2f); the program's "
+                            "own CPU %.1f us against %.1f us\n",
+                            s.c_str(), t[drawn], t[plain], t.ratio(drawn, plain), t.cpu(drawn), t.cpu(plain));
         }
         if (!heaviest.empty()) {
             double ms = t["BM_RasteriseDrawings/" + heaviest];

@@ -24,19 +24,24 @@ inline std::string numbered(const char* prefix, int i) {
 }
 
 // Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
-// name ("BM_Frame").
+// name ("BM_Frame"); also the program's own CPU time per iteration (without the time other
+// processes such as a display server spend on its behalf).
 class Times {
 public:
     bool has(const std::string& name) const { return times_.count(name) > 0; }
     double operator[](const std::string& name) const { return has(name) ? times_.at(name) : 0.0; }
+    double cpu(const std::string& name) const { return has(name) ? cpu_.at(name) : 0.0; }
     // ours / bare, or 0 when either is missing.
     double ratio(const std::string& ours, const std::string& bare) const {
         return has(ours) && has(bare) && (*this)[bare] > 0 ? (*this)[ours] / (*this)[bare] : 0.0;
     }
-    void set(const std::string& name, double t) { times_[name] = t; }
+    void set(const std::string& name, double t, double cpu = 0) {
+        times_[name] = t;
+        cpu_[name] = cpu;
+    }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, double> times_, cpu_;
 };
 
 class SummaryReporter : public benchmark::ConsoleReporter {
@@ -46,7 +51,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
-                times_.set(r.run_name.function_name, r.GetAdjustedRealTime());
+                times_.set(r.run_name.function_name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kMaxSide = 4096;
 constexpr float kReuse = 1.25f;     // a raster up to this much larger than needed is reused
-constexpr float kHeadroom = 1.2f;   // a growing sprite is rasterised this much larger
+constexpr float kHeadroom = 1.2f;   // a growing sprite is rasterised this much larger (an overshoot)
 constexpr std::size_t kSizesPerSprite = 4;
 
 bool inside(engine::SpriteShape shape, int x, int y, int w, int h) {
@@ -145,6 +145,7 @@ void SpriteTextures::drop(Entry& e) {
     for (Raster& r : e.rasters)
         if (r.texture) SDL_DestroyTexture(r.texture);
     e.rasters.clear();
+    e.lastNeed = 0;
 }
 
 void SpriteTextures::setFrameSize(int w, int h) {
@@ -186,14 +187,18 @@ SpriteTextures::Texture SpriteTextures::get(const engine::SpriteInfo& info, floa
     float need = coverScale(view.x, view.y, std::fabs(shownW), std::fabs(shownH));
     if (e.image) need = 1;  // a plain image has one size: its own
 
+    // Shown larger than the last time: growing (popping in, zooming). A growing sprite uses any
+    // raster at least as large as needed, and past them all it is rasterised at its catalogue
+    // size in this frame (catalogue pixels are those of a 720-row frame) or its shown size,
+    // whichever is larger, with head room: a pop-in costs one raster, not one per step of growth.
+    bool growing = e.lastNeed > 0 && need > e.lastNeed;
+    e.lastNeed = need;
     Raster* best = nullptr;
-    bool grown = false;  // shown smaller before: the sprite is growing
-    for (Raster& r : e.rasters) {
+    for (Raster& r : e.rasters)
         if (r.scale >= need * 0.999f && (!best || r.scale < best->scale)) best = &r;
-        if (r.scale < need) grown = true;
-    }
-    if (!best || best->scale > need * kReuse) {
-        float scale = grown && !best ? need * kHeadroom : need;
+    if (!best || (!growing && best->scale > need * kReuse)) {
+        float full = frameH_ > 0 ? static_cast<float>(frameH_) / 720.0f : 1.0f;
+        float scale = growing && !best ? std::max(need, full) * kHeadroom : need;
         scale = e.image ? 1 : coverScale(view.x, view.y, view.x * scale, view.y * scale);
         SDL_Surface* s = nullptr;
         std::string why;

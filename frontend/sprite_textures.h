@@ -6,10 +6,13 @@
 //
 // Sizes: a drawing is rasterised keeping its own aspect, at the smallest scale that covers the
 // shown size in both directions (a sprite drawn stretched is stretched from a sharp picture). A
-// cached raster is reused while it is at most a quarter larger than needed, so a pulsing or
-// scaling sprite does not rasterise every frame; a sprite growing past its rasters gets a fifth of
-// head room. At most four sizes per sprite are kept (the least recently used goes). Dropping every
-// raster (setFrameSize with another size) makes them rasterise again at their new shown sizes.
+// cached raster is reused while it is at most a quarter larger than needed, so a shrinking or
+// sliding sprite does not rasterise every frame. A growing sprite (shown larger than the time
+// before) reuses any larger raster, and past them all is rasterised at its catalogue size (for a
+// 720-row frame) or its shown size, whichever is larger, with a fifth of head room for an
+// overshoot: a pop-in from nothing costs two rasters. At most four sizes per sprite are kept (the
+// least recently used goes). Dropping every raster (setFrameSize with another size) makes them
+// rasterise again at their new shown sizes.
 //
 // The loading functions at the bottom need no window or renderer: the drawings' tests and
 // benchmarks use them to rasterise exactly as the window does.
@@ -66,6 +69,7 @@ private:
         std::string bytes;           // the drawing's file, read once
         std::filesystem::path file;  // for the log
         std::vector<Raster> rasters;
+        float lastNeed = 0;  // the scale it was last shown at (0: not since its rasters went)
         Texture placeholder;
     };
 

@@ -84,7 +84,6 @@ protected:
         if (surface_) SDL_FreeSurface(surface_);
         engine::setAssetsDir(before_);
         std::filesystem::remove_all(dir_);
-        SDL_Quit();  // frees SDL's error message buffer, which the refused drawings filled
     }
     void write(const char* name, const std::string& text) { std::ofstream(dir_ / "sprites" / name) << text; }
     static engine::SpriteInfo sprite(const char* name) {
@@ -106,14 +105,14 @@ TEST_F(SpriteTexturesTest, RasterisesOncePerShownSizeAndAgainForANewFrameSize) {
     struct Step {
         float w, h;
         std::size_t rasterisations;  // after the step
-        int minW;                    // the texture covers the shown width
+        int textureW;                // the raster shown
     };
     const Step steps[] = {
         {144, 72, 1, 144},   // first showing
         {144, 72, 1, 144},   // the same size: cached
         {120, 60, 1, 144},   // a little smaller: the raster is shrunk, not redone
-        {160, 80, 2, 160},   // growing: rasterised again, with head room
-        {180, 90, 2, 180},   // within the head room (a pulse): not redone
+        {160, 80, 2, 240},   // growing past it: its catalogue size (200), with head room
+        {180, 90, 2, 240},   // still growing: covered
         {144, 72, 2, 144},   // back to the first size: its raster was kept
         {60, 30, 3, 60},     // much smaller: a raster of its own, not a big one shrunk
     };
@@ -122,10 +121,18 @@ TEST_F(SpriteTexturesTest, RasterisesOncePerShownSizeAndAgainForANewFrameSize) {
         ASSERT_NE(t.texture, nullptr);
         EXPECT_FALSE(t.placeholder);
         EXPECT_EQ(textures.rasterisations(), s.rasterisations) << s.w << " x " << s.h;
-        EXPECT_GE(t.w, s.minW) << s.w << " x " << s.h;
-        EXPECT_LE(t.w, static_cast<int>(s.w * 1.25f) + 1) << s.w << " x " << s.h;
+        EXPECT_EQ(t.w, s.textureW) << s.w << " x " << s.h;
         EXPECT_EQ(t.w, 2 * t.h) << "the drawing's aspect";
     }
+    // A pop-in from nothing with an overshoot (easeOutBack) to its catalogue size and back: once it
+    // grows it is rasterised at its full size, not at every step of the growth.
+    frontend::SpriteTextures popping(renderer_);
+    popping.setFrameSize(1280, 720);
+    for (float k : {0.01f, 0.05f, 0.2f, 0.4f, 0.6f, 0.8f, 0.95f, 1.08f, 1.02f, 1.0f}) {
+        frontend::SpriteTextures::Texture p = popping.get(info, 200 * k, 100 * k);
+        EXPECT_GE(p.w, static_cast<int>(200 * k)) << k;
+    }
+    EXPECT_EQ(popping.rasterisations(), 2u);
     // A resized frame: every drawing is rasterised again at its new shown size.
     textures.setFrameSize(1920, 1080);
     frontend::SpriteTextures::Texture t = textures.get(info, 216, 108);

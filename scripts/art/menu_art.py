@@ -431,9 +431,10 @@ def cat():
     # the neck; the paw hangs from the middle of its right edge (130, 40).
     name = "menuCatBody"
     sw = outline_width(name)
-    body = [path("M34,84 Q4,86 6,56 Q8,36 22,40", "none", LINE, 14 + 2 * sw),
-            path("M34,84 Q4,86 6,56 Q8,36 22,40", "none", CAT, 14),
-            path("M8,58 L20,60 M12,72 L22,68", "none", CAT_DARK, sw * 1.2),
+    tail = "M36,84 Q10,86 12,58 Q14,38 26,42"  # its outline stays inside the box
+    body = [path(tail, "none", LINE, 14 + 2 * sw),
+            path(tail, "none", CAT, 14),
+            path("M7,60 L17,61 M8,71 L19,70", "none", CAT_DARK, sw * 1.2),
             # the neck rises under the head (drawn over it); the right shoulder reaches the box's
             # edge next to the paw's pivot
             path("M32,97 Q20,60 40,30 Q50,10 66,8 Q86,8 100,22 Q112,30 122,30 Q130,32 129.5,42 Q129,54 114,58 "
@@ -457,8 +458,9 @@ def cat():
     # Lying down (180 x 100), asleep.
     name = "menuCatLying"
     sw = outline_width(name)
-    body = [path("M150,74 Q178,72 174,50 Q172,36 160,38", "none", LINE, 12 + 2 * sw),
-            path("M150,74 Q178,72 174,50 Q172,36 160,38", "none", CAT, 12),
+    tail = "M146,74 Q172,72 168,50 Q166,36 156,38"  # its outline stays inside the box
+    body = [path(tail, "none", LINE, 12 + 2 * sw),
+            path(tail, "none", CAT, 12),
             ellipse(104, 68, 62, 26, CAT, LINE, sw),
             path("M96,44 L98,56 M112,44 L112,56 M128,46 L126,57 M144,52 L140,60", "none", CAT_DARK, sw * 1.2),
             ellipse(60, 90, 16, 7, CAT, LINE, sw), ellipse(96, 92, 16, 6, CAT, LINE, sw),
@@ -485,7 +487,7 @@ def background():
             path("M0,600 Q260,480 560,560 Q900,460 1240,540 Q1520,470 1778,530 V700 H0 Z", light(MINT, 0.45)),
             path("M0,690 Q420,600 860,660 Q1300,590 1778,650 V1000 H0 Z", light(LEAF, 0.55)),
             path("M1140,1000 Q1200,820 1380,760 Q1560,730 1778,740 V1000 Z", light(LEAF, 0.45)),
-            ellipse(1410, 790, 200, 36, light(LEAF, 0.3), extra='opacity="0.7"'),  # where the cat sits
+            ellipse(1245, 752, 110, 22, light(LEAF, 0.3), extra='opacity="0.7"'),  # where the cat sits
             ]
     # a tree at the right and a few bushes and flowers
     body += [rect(1640, 420, 36, 220, 14, light(WOOD, 0.35)),

@@ -9,34 +9,18 @@ Only nanosvg-safe SVG is written (SDL2_image rasterises it): shapes, groups with
 opacity, linear/radial gradients; no text, use, clipPath, mask, filter, pattern or CSS.
 """
 import json
-import math
 import os
 import sys
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 OUT_DIR = os.path.join(ROOT, "assets", "sprites")
 
-# ---- palette
-CREAM, WHITE, SKY, OCEAN, MINT, LEAF = "#fff4e0", "#ffffff", "#bfe6ff", "#5aa9e6", "#9be3c4", "#6cc46c"
-SUN, ORANGE, CORAL, PINK, LAVENDER, WOOD, GREY = "#ffd45c", "#ffa64d", "#ff8a7a", "#ffb3c7", "#b9a5f0", "#b07a52", "#c9c9d6"
-LINE = "#4a3b52"
-SKIN = ["#ffe0c8", "#c98e63", "#8d5a3b", "#f1c29b"]
-BROWN_HAIR, BLACK_HAIR, GINGER_HAIR, BLOND_HAIR = "#6b3e26", "#2e2430", "#e07a3a", "#f2d36b"
-
-
-def mix(a, b, t):
-    """a tinted towards b by t (0..1)."""
-    pa = [int(a[i:i + 2], 16) for i in (1, 3, 5)]
-    pb = [int(b[i:i + 2], 16) for i in (1, 3, 5)]
-    return "#" + "".join("%02x" % round(x + (y - x) * t) for x, y in zip(pa, pb))
-
-
-def light(c, t=0.5):
-    return mix(c, WHITE, t)
-
-
-def dark(c, t=0.25):
-    return mix(c, LINE, t)
+# ---- palette: shared with the games' generators (flat.py), under the names used here
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from flat import (CORAL, CREAM, GREY, LAVENDER, LEAF, MINT, OCEAN, ORANGE, PINK, SKIN, SKY, SUN,  # noqa: E402
+                  WHITE, WOOD, dark, light, mix, star_points)
+from flat import HAIR_BLACK as BLACK_HAIR, HAIR_BLOND as BLOND_HAIR, HAIR_BROWN as BROWN_HAIR  # noqa: E402
+from flat import HAIR_GINGER as GINGER_HAIR, OUTLINE as LINE  # noqa: E402
 
 
 # ---- catalogue
@@ -163,15 +147,6 @@ def blob(circles, fill, sw):
     out = [circle(x, y, r, LINE, LINE, 2 * sw) for x, y, r in circles]
     out += [circle(x, y, r, fill) for x, y, r in circles]
     return out
-
-
-def star_points(cx, cy, r_out, r_in, n=5, rot=-90):
-    pts = []
-    for i in range(2 * n):
-        r = r_out if i % 2 == 0 else r_in
-        a = math.radians(rot + i * 180.0 / n)
-        pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    return pts
 
 
 def heart_path(cx, cy, s):
