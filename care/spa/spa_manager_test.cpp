@@ -371,6 +371,7 @@ TEST(SpaLevel, EachHandToyPlaysItsStateOnceWithOneToySoundAndComesBackWithTheNex
         r.sim.seconds(6.6f);  // the longest state, the bubble maker's, lasts 6.5 s
         EXPECT_EQ(plays(r, "HappySound"), happy + 2) << "and once more after 6 s";
         EXPECT_FALSE(r.obj(r.character() + "/" + t.prop).activeSelf()) << "the state puts the toy down";
+        EXPECT_EQ(r.animator().currentState(), "Idle") << "and the character sways idly again";
         // The next hand toy brings this one back at its place, where it can be taken again.
         const char* next = (&t == &kHandToys[0]) ? "/Glass" : "/Ball";
         r.dropOnBody(next);

@@ -117,8 +117,10 @@ def animator():
             track("NetProp", "rotation", [(0, [0, 0, 0]), (1.0, [0, 0, 35]), (2.0, [0, 0, -10]),
                                           (3.0, [0, 0, 35]), (4.0, [0, 0, 0])])]),
     ]
+    # After each toy the character goes back to its idle sway.
+    back = [{"from": st["name"], "to": "Idle", "waitForEnd": True} for st in states[1:]]
     return {"type": "Animator", "states": states, "defaultState": "Idle",
-            "parameters": {"ball": False, "glass": False}}
+            "parameters": {"ball": False, "glass": False}, "transitions": back}
 
 
 def character(i):
