@@ -24,8 +24,9 @@ inline std::string numbered(const char* prefix, int i) {
 }
 
 // Real time per iteration, in the benchmark's time unit (ns unless it sets another), by function
-// name ("BM_Frame"); also the program's own CPU time per iteration (without the time other
-// processes such as a display server spend on its behalf).
+// name ("BM_Frame"): the mean when repeated, or the fastest repetition for a benchmark that
+// computes a "min" statistic; also the program's own CPU time per iteration (without the time
+// other processes such as a display server spend on its behalf).
 class Times {
 public:
     bool has(const std::string& name) const { return times_.count(name) > 0; }
@@ -49,9 +50,18 @@ public:
     explicit SummaryReporter(std::function<void(const Times&)> summary) : summary_(std::move(summary)) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0 && (r.aggregate_name.empty() || r.aggregate_name == "mean"))
-                times_.set(r.run_name.function_name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+        // A "min" statistic, where a benchmark asks for one, wins over the mean: on a shared machine
+        // the fastest of the repetitions is the one least disturbed by other work.
+        for (const Run& r : runs) {
+            if (r.error_occurred || r.iterations == 0) continue;
+            const std::string& name = r.run_name.function_name;
+            if (r.aggregate_name == "min") {
+                times_.set(name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+                fromMin_[name] = true;
+            } else if ((r.aggregate_name.empty() || r.aggregate_name == "mean") && !fromMin_[name]) {
+                times_.set(name, r.GetAdjustedRealTime(), r.GetAdjustedCPUTime());
+            }
+        }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -61,6 +71,7 @@ public:
 private:
     std::function<void(const Times&)> summary_;
     Times times_;
+    std::map<std::string, bool> fromMin_;
 };
 
 // Runs one 1/60 s frame of the world per iteration, records the 95th percentile of the frame times
@@ -76,6 +87,27 @@ inline double timeFrames(benchmark::State& state, engine::World& world) {
     double p95 = samples.empty() ? 0.0 : samples[samples.size() * 95 / 100];
     state.counters["p95_us"] = p95;
     return p95;
+}
+
+// The bare baseline of a tween: a struct with two ends, a clock and a ping-pong leg.
+struct PlainTween {
+    engine::Vector3 from, to;
+    float elapsed, time;
+    bool forward;
+};
+
+// One frame of plain interpolations, written to `out` (as long as `tweens`).
+inline void stepPlainTweens(std::vector<PlainTween>& tweens, std::vector<engine::Vector3>& out, float dt) {
+    for (std::size_t i = 0; i < tweens.size(); ++i) {
+        PlainTween& p = tweens[i];
+        p.elapsed += dt;
+        if (p.elapsed >= p.time) {
+            p.elapsed -= p.time;
+            p.forward = !p.forward;
+        }
+        float t = p.elapsed / p.time;
+        out[i] = engine::Vector3::LerpUnclamped(p.from, p.to, p.forward ? t : 1.0f - t);
+    }
 }
 
 inline int run(int argc, char** argv, std::function<void(const Times&)> summary) {

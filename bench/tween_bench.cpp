@@ -21,28 +21,13 @@ namespace {
 constexpr int kTweens = 2000;
 constexpr float kDt = 1.0f / 60.0f;
 
-struct Plain {
-    Vector3 from, to;
-    float elapsed, time;
-    bool forward;
-};
-
 void BM_PlainInterpolations(benchmark::State& state) {
-    std::vector<Plain> v;
+    std::vector<bench::PlainTween> v;
     std::vector<Vector3> out(kTweens);
     for (int i = 0; i < kTweens; ++i)
         v.push_back({Vector3(0, 0, 0), Vector3(1.0f + i % 7, 2, 0), 0.0f, 0.5f + (i % 5) * 0.25f, true});
     for (auto _ : state) {
-        for (int i = 0; i < kTweens; ++i) {
-            Plain& p = v[i];
-            p.elapsed += kDt;
-            if (p.elapsed >= p.time) {
-                p.elapsed -= p.time;
-                p.forward = !p.forward;
-            }
-            float t = p.elapsed / p.time;
-            out[i] = Vector3::LerpUnclamped(p.from, p.to, p.forward ? t : 1.0f - t);
-        }
+        bench::stepPlainTweens(v, out, kDt);
         benchmark::DoNotOptimize(out.data());
         benchmark::ClobberMemory();
     }

@@ -1,6 +1,7 @@
 #include "care/register_care.h"
 
 #include "care/diaper/diaper_manager.h"
+#include "care/eating/eating_manager.h"
 #include "care/spa/spa_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -11,6 +12,7 @@ namespace care {
 void registerCare() {
     common::registerCommon();
     registerDiaper(engine::Registry::global());
+    registerEating(engine::Registry::global());
     registerSpa(engine::Registry::global());
 }
 

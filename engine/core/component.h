@@ -5,9 +5,11 @@
 // the first update, then update / fixedUpdate / lateUpdate while active and enabled, onDestroy
 // once. Input and contact hooks are called by the input and physics modules.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/object.h"
 #include "engine/script/routine.h"
@@ -79,11 +81,46 @@ private:
     friend class GameObject;
     friend class SceneLoader;
     mutable const TypeInfo* typeInfo_ = nullptr;
+    uint64_t attachOrder_ = 0;  // attach order across the world: component order within an object
     bool awoken_ = false;
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
 };
+
+// The per-frame hooks a component type overrides, as flags: the world calls fixedUpdate, update
+// and lateUpdate only on components whose type has them. The registry records them per type; a
+// type it does not know counts as having all three.
+enum FrameHook : uint8_t {
+    kFixedUpdateHook = 1,
+    kUpdateHook = 2,
+    kLateUpdateHook = 4,
+    kAllFrameHooks = kFixedUpdateHook | kUpdateHook | kLateUpdateHook,
+};
+
+// The hooks T (or a base between it and Component) declares. A name that does not resolve to
+// one member function (an overload, a hidden or private member) counts as declared.
+template <class T>
+constexpr uint8_t frameHooksOf() {
+    using Hook = void (Component::*)();
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::fixedUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::fixedUpdate), Hook>) hooks |= kFixedUpdateHook;
+    } else {
+        hooks |= kFixedUpdateHook;
+    }
+    if constexpr (requires { &T::update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::update), Hook>) hooks |= kUpdateHook;
+    } else {
+        hooks |= kUpdateHook;
+    }
+    if constexpr (requires { &T::lateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::lateUpdate), Hook>) hooks |= kLateUpdateHook;
+    } else {
+        hooks |= kLateUpdateHook;
+    }
+    return hooks;
+}
 
 class Behaviour : public Component {
 public:

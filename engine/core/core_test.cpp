@@ -118,6 +118,63 @@ TEST_F(CoreTest, EveryAwakeAndEnableOfALoadingSceneRunsBeforeAnyStart) {
                                       "Child.update"));
 }
 
+// Destroys B's recorder and deactivates C from its update, once armed.
+struct Stopper : Behaviour {
+    bool armed = false;
+    void update() override {
+        if (!armed) return;
+        armed = false;
+        Destroy(Find("B")->getComponent<Recorder>());
+        Find("C")->setActive(false);
+    }
+};
+
+// Updates run in object creation order, then component order, however late a component started
+// or its object was reparented; a component destroyed or deactivated mid-frame gets no more calls.
+TEST_F(CoreTest, UpdatesRunInObjectThenComponentOrderWhenComponentsStartLate) {
+    Sim sim(scene(Json::array({{{"name", "A"}, {"components", {{{"type", "Recorder"}}}}},
+                               {{"name", "B"}, {"components", {{{"type", "Recorder"}}}}},
+                               {{"name", "C"}, {"components", {{{"type", "Recorder"}}}}}})));
+    sim.frame();
+    GameObject* d = sim.world().createObject("D");
+    d->addComponent<Recorder>();
+    sim.obj("C").addComponent<Recorder>();
+    sim.obj("A").addComponent<Recorder>();
+    auto* stopper = sim.obj("A").addComponent<Stopper>();  // not registered: counts as having every hook
+    sim.obj("A").transform().setParent(&d->transform());
+    sim.frame();
+    events().clear();
+    sim.frame();
+    EXPECT_THAT(events(), ElementsAre("A.update", "A.update", "B.update", "C.update", "C.update", "D.update"));
+    events().clear();
+    stopper->armed = true;
+    sim.frame();
+    EXPECT_THAT(events(), ElementsAre("A.update", "A.update", "B.disable", "B.destroy", "C.disable", "C.disable",
+                                      "D.update"));
+    events().clear();
+    sim.frame();
+    EXPECT_THAT(events(), ElementsAre("A.update", "A.update", "D.update"));
+}
+
+// The registry records which per-frame hooks a type overrides, itself or through a base.
+struct OnlyLate : Behaviour {
+    void lateUpdate() override {}
+};
+struct LateAndFixed : OnlyLate {
+    void fixedUpdate() override {}
+};
+struct NoHooks : Behaviour {
+    void start() override {}
+};
+TEST(FrameHooks, TheRegistryRecordsTheHooksATypeOverrides) {
+    EXPECT_EQ(frameHooksOf<NoHooks>(), 0);
+    EXPECT_EQ(frameHooksOf<OnlyLate>(), kLateUpdateHook);
+    EXPECT_EQ(frameHooksOf<LateAndFixed>(), kLateUpdateHook | kFixedUpdateHook);
+    EXPECT_EQ(frameHooksOf<Sequencer>(), kUpdateHook | kFixedUpdateHook);
+    Registry::global().add<OnlyLate>("OnlyLate");
+    EXPECT_EQ(Registry::global().find("OnlyLate")->frameHooks, kLateUpdateHook);
+}
+
 TEST_F(CoreTest, EnableAndDisableFollowRealTransitionsThroughAncestors) {
     Sim sim("First", 1, opts());
     sim.frame();

@@ -11,6 +11,13 @@
 
 namespace engine {
 
+namespace {
+// Creation and attach order across every world: the frame calls hooks in object order, then in
+// component order within an object.
+uint64_t g_objectOrder = 0;
+uint64_t g_attachOrder = 0;
+}  // namespace
+
 namespace detail {
 void throwNoComponent(const GameObject& obj, const std::type_info& type) {
     std::string name;
@@ -28,6 +35,7 @@ void throwNoComponent(const GameObject& obj, const std::type_info& type) {
 }  // namespace detail
 
 GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {
+    createOrder_ = ++g_objectOrder;
     auto t = std::make_unique<Transform>();
     transform_ = t.get();
     t->gameObject_ = this;
@@ -36,18 +44,19 @@ GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = transform_; t; t = t->parent()) {
-        const GameObject& g = t->gameObject();
-        if (!g.activeSelf_ || g.destroyed_) return false;
-    }
-    return true;
+
+bool GameObject::workOutActive() const {
+    const Transform* parent = transform_->parent();
+    activeValue_ = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy());
+    activeStamp_ = s_hierarchyChanges;
+    return activeValue_;
 }
 
 void GameObject::setActive(bool on) {
     if (on == activeSelf_ || destroyed_) return;
     bool was = activeInHierarchy();
     activeSelf_ = on;
+    hierarchyChanged();
     world_->activeChanged(*this, was);
 }
 
@@ -63,6 +72,7 @@ bool GameObject::persistent() const {
 
 Component* GameObject::attach(std::unique_ptr<Component> c) {
     c->gameObject_ = this;
+    c->attachOrder_ = ++g_attachOrder;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     world_->componentAttached(*raw);

@@ -31,8 +31,17 @@ public:
     Transform& transform() const { return *transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept between changes of the tree (activation, reparenting, destruction, new objects), so
+    // the frame reads it at the cost of a comparison.
+    bool activeInHierarchy() const {
+        return activeStamp_ == s_hierarchyChanges ? activeValue_ : workOutActive();
+    }
     void setActive(bool on);
+    // Something activeInHierarchy depends on (an active flag, a parent, a destruction) changed
+    // somewhere: every kept answer is stale. Called by whatever makes such a change.
+    static void hierarchyChanged() { ++s_hierarchyChanges; }
+    // The number of such changes so far, for caches of answers that depend on the object trees.
+    static uint64_t hierarchyChangeCount() { return s_hierarchyChanges; }
     bool compareTag(std::string_view t) const { return tag == t; }
     // Slash-separated names from the root, with a leading slash: "/Tools/TissueHolder".
     std::string path() const;
@@ -120,6 +129,13 @@ private:
     bool loading_ = false;  // built by a scene load that has not finished yet
     bool destroyed_ = false;
     bool destroying_ = false;  // its destruction has begun (callbacks still running)
+    uint64_t createOrder_ = 0;  // creation order across the world: the frame's object order
+    bool workOutActive() const;
+    // Counts the changes of every object tree (all worlds, main thread); starts above the stamp
+    // of a new object, so a new object always works its answer out.
+    static inline uint64_t s_hierarchyChanges = 1;
+    mutable uint64_t activeStamp_ = 0;  // the tree's change count when activeValue_ was worked out
+    mutable bool activeValue_ = false;
 };
 
 template <class T>

@@ -139,6 +139,7 @@ struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
+    uint8_t frameHooks = kAllFrameHooks;  // which of fixedUpdate, update, lateUpdate it overrides
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
@@ -340,6 +341,7 @@ public:
         info->name = std::move(name);
         info->type = typeid(T);
         info->create = [] { return std::unique_ptr<Component>(new T()); };
+        info->frameHooks = frameHooksOf<T>();
         if constexpr (Describable<T>) {
             Describer<T> d(*info);
             T::describe(d);

@@ -102,6 +102,7 @@ private:
         if (parent) {
             g->transform().parent_ = parent;
             parent->children_.push_back(&g->transform());
+            GameObject::hierarchyChanged();
         }
         const std::string path = parentPath + "/" + g->name;
         ctx_.objectPath = path;
@@ -112,7 +113,10 @@ private:
             try {
                 if (k == "name" || k == "components" || k == "children") continue;
                 if (k == "tag") FieldCodec<std::string>::read(v, g->tag, ctx_);
-                else if (k == "active") FieldCodec<bool>::read(v, g->activeSelf_, ctx_);
+                else if (k == "active") {
+                    FieldCodec<bool>::read(v, g->activeSelf_, ctx_);
+                    GameObject::hierarchyChanged();
+                }
                 else if (k == "layer") FieldCodec<int>::read(v, g->layer, ctx_);
                 else if (k == "position") FieldCodec<Vector3>::read(v, g->transform().localPosition_, ctx_);
                 else if (k == "rotation") FieldCodec<Quaternion>::read(v, g->transform().localRotation_, ctx_);
@@ -135,6 +139,7 @@ private:
             }
         }
         ctx_.field.clear();
+        g->transform().changed();
         if (o.contains("components")) {
             if (!o["components"].is_array()) fail("\"components\" must be a list");
             for (const auto& c : o["components"]) {
@@ -213,6 +218,7 @@ void World::loadSceneFromJson(const Json& scene, const std::string& file) {
     } catch (...) {
         // Nothing of the new scene ever woke: drop it silently and keep the current scene.
         for (std::size_t i = before; i < objects_.size(); ++i) objects_[i]->destroyed_ = true;
+        GameObject::hierarchyChanged();
         objects_.resize(before);
         throw;
     }

@@ -29,6 +29,7 @@ Vector3 Transform::position() const {
 
 void Transform::setPosition(Vector3 p) {
     localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p;
+    changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -39,6 +40,7 @@ Quaternion Transform::rotation() const {
 
 void Transform::setRotation(Quaternion q) {
     localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q.normalized();
+    changed();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -60,12 +62,15 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     }
     parent_ = parent;
+    changed();
+    GameObject::hierarchyChanged();
     if (parent_) parent_->children_.push_back(this);
     if (worldPositionStays) {
         setPosition(wp);
         setRotation(wr);
         Vector3 ps = parent_ ? parent_->lossyScale() : Vector3::one();
         localScale_ = {ws.x * safeInv(ps.x), ws.y * safeInv(ps.y), ws.z * safeInv(ps.z)};
+        changed();
     }
     gameObject().world().activeChanged(gameObject(), wasActive);
 }

@@ -3,6 +3,7 @@
 // (world = parent's world matrix * local), all in float. Rotation is a quaternion with Euler
 // degrees in and out. Reparenting keeps the world position, rotation and scale unless asked not to.
 #pragma once
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -13,13 +14,25 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vector3 p) { localPosition_ = p; }
+    void setLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        changed();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void setLocalRotation(Quaternion q) { localRotation_ = q.normalized(); }
+    void setLocalRotation(Quaternion q) {
+        localRotation_ = q.normalized();
+        changed();
+    }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void setLocalEulerAngles(Vector3 e) {
+        localRotation_ = Quaternion::Euler(e);
+        changed();
+    }
     Vector3 localScale() const { return localScale_; }
-    void setLocalScale(Vector3 s) { localScale_ = s; }
+    void setLocalScale(Vector3 s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vector3 position() const;
     void setPosition(Vector3 p);
@@ -53,6 +66,16 @@ public:
     bool isChildOf(const Transform& other) const;
     void detachChildren();
 
+    // Change stamps, for caches of world values: every change of a local value or of the parent
+    // takes the next number of one process-wide count. unchangedSince(n) tells that neither this
+    // transform nor any ancestor changed after the count was n, so its world pose is the same.
+    static uint64_t changeCount() { return s_changes; }
+    bool unchangedSince(uint64_t count) const {
+        for (const Transform* t = this; t; t = t->parent_)
+            if (t->stamp_ > count) return false;
+        return true;
+    }
+
 private:
     friend class World;
     friend class GameObject;
@@ -62,6 +85,10 @@ private:
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    uint64_t stamp_ = ++s_changes;
+
+    void changed() { stamp_ = ++s_changes; }
+    static inline uint64_t s_changes = 0;
 };
 
 }  // namespace engine

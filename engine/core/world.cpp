@@ -260,6 +260,7 @@ void World::destroyNow(GameObject& obj) {
             c->markDead();
         }
         g->destroyed_ = true;
+        GameObject::hierarchyChanged();
         g->markDead();
         toFree_.push_back(g);
     }
@@ -290,6 +291,7 @@ void World::freeDestroyed() {
             ++i;
         }
     }
+    if (!componentsToFree_.empty() || !toFree_.empty()) dropDestroyedFromHooks();
     for (Component* c : componentsToFree_) {
         GameObject& g = c->gameObject();
         if (g.destroyed_) continue;  // freed with its object
@@ -324,14 +326,17 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, bo
         if (into) {
             dst->transform().parent_ = into;
             into->children_.push_back(&dst->transform());
+            GameObject::hierarchyChanged();
         }
         dst->tag = src.tag;
         dst->layer = src.layer;
         dst->activeSelf_ = src.activeSelf_;
+        GameObject::hierarchyChanged();
         Transform& t = dst->transform();
         t.localPosition_ = src.transform().localPosition_;
         t.localRotation_ = src.transform().localRotation_;
         t.localScale_ = src.transform().localScale_;
+        t.changed();
         ctx.map[&src] = dst;
         ctx.map[&src.transform()] = &t;
         for (const auto& c : src.components_) {
@@ -367,16 +372,20 @@ GameObject* World::instantiate(const GameObject& original, Transform* parent, bo
             Quaternion wr = original.transform().rotation();
             rt.parent_ = parent;
             parent->children_.push_back(&rt);
+            GameObject::hierarchyChanged();
             rt.setPosition(wp);
             rt.setRotation(wr);
         } else {
             rt.parent_ = parent;
             parent->children_.push_back(&rt);
+            rt.changed();
+            GameObject::hierarchyChanged();
         }
     } else {
         rt.localPosition_ = original.transform().position();
         rt.localRotation_ = original.transform().rotation();
         rt.localScale_ = original.transform().lossyScale();
+        rt.changed();
     }
     if (position) rt.setPosition(*position);
     if (rotation) rt.setRotation(*rotation);
@@ -517,27 +526,64 @@ void World::runStarts() {
             Component* c = r.get();
             if (!c || c->started_ || !c->isActiveAndEnabled() || c->gameObject().loading_) continue;
             c->started_ = true;
+            addToHooks(*c);
             guardHook(*c, "Start", [&] { c->start(); });
         }
     }
+    mergeAddedHooks();
 }
 
-namespace {
-template <class F>
-void forEachLive(std::vector<std::unique_ptr<GameObject>>& objects, F&& f) {
-    std::size_t n = objects.size();
-    for (std::size_t i = 0; i < n && i < objects.size(); ++i) {
-        GameObject* g = objects[i].get();
-        if (g->destroyed() || !g->activeInHierarchy()) continue;
-        const auto& comps = g->components();
-        std::size_t m = comps.size();
-        for (std::size_t k = 1; k < m && k < comps.size(); ++k) {
-            Component* c = comps[k].get();
-            if (c->started() && c->isActiveAndEnabled()) f(*c);
+void World::addToHooks(Component& c) {
+    GameObject& g = c.gameObject();
+    if (&c == &g.transform()) return;
+    const TypeInfo* info = c.typeInfo();
+    uint8_t hooks = info ? info->frameHooks : static_cast<uint8_t>(kAllFrameHooks);
+    const uint8_t flags[kHookCount] = {kFixedUpdateHook, kUpdateHook, kLateUpdateHook};
+    for (int h = 0; h < kHookCount; ++h)
+        if (hooks & flags[h]) hooksAdded_[h].push_back({g.createOrder_, c.attachOrder_, &c});
+}
+
+void World::mergeAddedHooks() {
+    for (int h = 0; h < kHookCount; ++h) {
+        auto& added = hooksAdded_[h];
+        if (added.empty()) continue;
+        auto& list = hooks_[h];
+        std::sort(added.begin(), added.end());
+        if (list.empty() || list.back() < added.front()) {
+            list.insert(list.end(), added.begin(), added.end());
+        } else {
+            hookScratch_.clear();
+            hookScratch_.reserve(list.size() + added.size());
+            std::merge(list.begin(), list.end(), added.begin(), added.end(), std::back_inserter(hookScratch_));
+            list.swap(hookScratch_);
         }
+        added.clear();
     }
 }
-}  // namespace
+
+void World::dropDestroyedFromHooks() {
+    auto dead = [](const HookEntry& e) { return e.c->destroyed_; };
+    for (int h = 0; h < kHookCount; ++h) {
+        std::erase_if(hooks_[h], dead);
+        std::erase_if(hooksAdded_[h], dead);
+    }
+}
+
+// Calls the hook on every started component of its list that is active and enabled now, in frame
+// order. The list does not change while it runs: components start only in runStarts, and
+// destroyed ones stay (skipped) until the end of the frame.
+template <class F>
+void World::runHook(HookIndex hook, F&& call) {
+    const auto& list = hooks_[hook];
+    std::size_t n = list.size();
+    for (std::size_t i = 0; i < n && i < list.size(); ++i) {
+        Component* c = list[i].c;
+        if (c->destroyed_) continue;
+        GameObject& g = *c->gameObject_;
+        if (g.destroyed_ || !g.activeInHierarchy() || !c->isActiveAndEnabled()) continue;
+        call(*c);
+    }
+}
 
 void World::runFixedSteps() {
     // Whole steps owed by the scaled time so far. Frame lengths arrive as floats (1/144 s is a hair
@@ -549,7 +595,7 @@ void World::runFixedSteps() {
         time_.fixedTime = static_cast<double>(time_.fixedStepCount) * 0.02;
         time_.inFixedStep = true;
         time_.deltaTime = time_.fixedDeltaTime;
-        forEachLive(objects_, [](Component& c) { guardHook(c, "FixedUpdate", [&] { c.fixedUpdate(); }); });
+        runHook(kFixedHook, [](Component& c) { guardHook(c, "FixedUpdate", [&] { c.fixedUpdate(); }); });
         for (auto& s : systems_) s->physicsStep(*this);
         time_.inFixedStep = false;
         time_.deltaTime = saved;
@@ -557,11 +603,11 @@ void World::runFixedSteps() {
 }
 
 void World::runUpdates() {
-    forEachLive(objects_, [](Component& c) { guardHook(c, "Update", [&] { c.update(); }); });
+    runHook(kUpdateHookIndex, [](Component& c) { guardHook(c, "Update", [&] { c.update(); }); });
 }
 
 void World::runLateUpdates() {
-    forEachLive(objects_, [](Component& c) { guardHook(c, "LateUpdate", [&] { c.lateUpdate(); }); });
+    runHook(kLateHook, [](Component& c) { guardHook(c, "LateUpdate", [&] { c.lateUpdate(); }); });
 }
 
 // ---- sequences
@@ -573,7 +619,18 @@ uint64_t World::startRoutine(Behaviour& owner, Routine routine, std::string name
             "' is inactive!");
         return 0;
     }
-    auto e = std::make_unique<RoutineEntry>();
+    // Entries of ended sequences are used again, with the room their stack had.
+    std::unique_ptr<RoutineEntry> e;
+    if (spareRoutines_.empty()) {
+        e = std::make_unique<RoutineEntry>();
+    } else {
+        e = std::move(spareRoutines_.back());
+        spareRoutines_.pop_back();
+        std::vector<Routine::Handle> stack = std::move(e->stack);  // empty: an ended entry's is
+        *e = RoutineEntry{};
+        stack.clear();
+        e->stack = std::move(stack);
+    }
     e->id = nextRoutineId_++;
     e->owner = &owner;
     e->name = std::move(name);
@@ -659,9 +716,14 @@ void World::runRoutines(bool endOfFrame) {
         }
         if (due) stepRoutine(e);
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const std::unique_ptr<RoutineEntry>& e) { return e->finished && !e->running; }),
-                    routines_.end());
+    std::size_t out = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i]->finished && !routines_[i]->running)
+            spareRoutines_.push_back(std::move(routines_[i]));
+        else
+            routines_[out++] = std::move(routines_[i]);
+    }
+    routines_.resize(out);
 }
 
 namespace {

@@ -179,6 +179,13 @@ private:
     struct InvokeEntry;
 
     void runStarts();
+    // The per-frame hooks (kFixedUpdateHook... as an index 0, 1, 2).
+    enum HookIndex { kFixedHook, kUpdateHookIndex, kLateHook, kHookCount };
+    void addToHooks(Component& c);
+    void mergeAddedHooks();
+    void dropDestroyedFromHooks();
+    template <class F>
+    void runHook(HookIndex hook, F&& call);
     void runFixedSteps();
     void runUpdates();
     void runLateUpdates();
@@ -209,7 +216,22 @@ private:
     };
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<Ref<Component>> pendingStarts_;
+    // The started components whose type has a per-frame hook, one list per hook, in frame order
+    // (object creation order, then component order). Components start into hooksAdded_, which
+    // is merged in after the starts; destroyed ones leave before they are freed.
+    struct HookEntry {
+        uint64_t object;
+        uint64_t component;
+        Component* c;
+        bool operator<(const HookEntry& o) const {
+            return object != o.object ? object < o.object : component < o.component;
+        }
+    };
+    std::vector<HookEntry> hooks_[kHookCount];
+    std::vector<HookEntry> hooksAdded_[kHookCount];
+    std::vector<HookEntry> hookScratch_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
+    std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended, kept for the next start
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;
     uint64_t nextRoutineId_ = 1;
     int phase_ = 0;

@@ -302,23 +302,63 @@ struct PhysicsSystem::Impl {
     bool dispatching = false;
     uint64_t stamp = 0;
 
+    // The switched-on colliders of this step, in scene order.
     struct Entry {
         Collider2D* collider;
         Rigidbody2D* rb;
-        B2Shape shape;
-        b2AABB aabb;
-        bool solid;  // has a non-empty shape
+        int proxy;   // its broadphase proxy, -1 without one (empty shape)
     };
     std::vector<Entry> entries;
-    std::vector<int> order;
-    std::vector<int> active;
+
+    // The broadphase: a proxy per collider with a non-empty shape, holding the shape last built
+    // for it; pairs of proxies whose grown boxes overlap, sorted, kept from step to step.
+    struct Proxy {
+        Ref<Collider2D> collider;
+        B2Shape shape;
+        b2AABB aabb;
+        uint64_t built = 0;  // Transform::changeCount() when the shape was built
+        Vector2 offset, dimensions;
+        Rigidbody2D* rb = nullptr;  // its collider's body...
+        uint64_t rbBuild = 0;       // ...when listBuilds and the object trees' change count were these
+        uint64_t rbTrees = 0;
+        uint64_t seen = 0;  // the step that last found its collider switched on and solid
+        int entry = -1;     // its collider's place in entries, that step
+        bool live = false;
+    };
+    b2DynamicTree tree;
+    std::vector<Proxy> proxies;  // by tree proxy id
+    std::vector<int> liveProxies;
+    std::vector<int> moved;  // proxies made or moved in the tree this step
+    struct NewProxy {
+        int entry;
+        B2Shape shape;
+        b2AABB aabb;
+    };
+    std::vector<NewProxy> toCreate;
+    std::vector<std::pair<int, int>> pairs, newPairs, pairScratch;
+    int querying = -1;
+    uint64_t listBuilds = 0;  // builds of `colliders`, for the colliders' scene index
+
+    Proxy* proxyOf(const Collider2D& c) {
+        int id = c.proxy_;
+        if (id < 0 || static_cast<std::size_t>(id) >= proxies.size()) return nullptr;
+        Proxy& p = proxies[static_cast<std::size_t>(id)];
+        return p.live && p.collider.unsafeRaw() == &c && p.collider.alive() ? &p : nullptr;
+    }
+    // b2DynamicTree::Query's callback: a proxy whose grown box overlaps the one queried.
+    bool QueryCallback(int32 id) {
+        if (id != querying) newPairs.emplace_back(std::min(id, querying), std::max(id, querying));
+        return true;
+    }
+    void updateProxies();
+    void updatePairs();
 
     void rebuild(World& world);
     Rigidbody2D* bodyOf(const Collider2D& c) const;
     // Orders pending[from...] by the scene order of the pairs' colliders.
     void sortByScene(std::size_t from) {
         auto rank = [&](const Collider2D* c) {
-            return std::find(colliders.begin(), colliders.end(), c) - colliders.begin();
+            return c->listed_ == listBuilds ? static_cast<std::size_t>(c->sceneIndex_) : colliders.size();
         };
         std::stable_sort(pending.begin() + static_cast<long>(from), pending.end(),
                          [&](const Event& x, const Event& y) {
@@ -327,6 +367,12 @@ struct PhysicsSystem::Impl {
                          });
     }
     void syncBodies(float dt);
+    struct AttachedCollider {
+        const Rigidbody2D* body;
+        std::size_t scene;  // the collider's place in `colliders`
+        Collider2D* collider;
+    };
+    std::vector<AttachedCollider> attached;  // syncBodies' scratch
     void readBodies();
     void findOverlaps();
     void dispatchAll();
@@ -360,6 +406,11 @@ void PhysicsSystem::Impl::rebuild(World& world) {
     }
     bodyOwners.clear();
     for (Rigidbody2D* rb : rigidbodies) bodyOwners.try_emplace(&rb->gameObject(), rb);
+    ++listBuilds;
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        colliders[i]->sceneIndex_ = static_cast<int>(i);
+        colliders[i]->listed_ = listBuilds;
+    }
     dirty = false;
 }
 
@@ -443,16 +494,21 @@ void PhysicsSystem::physicsStep(World& world) {
 }
 
 void PhysicsSystem::Impl::syncBodies(float dt) {
-    // The colliders of each dynamic body give its centre of mass and inertia.
-    std::unordered_map<const Rigidbody2D*, std::vector<Collider2D*>> attached;
+    // The colliders of each dynamic body give its centre of mass and inertia: (body, collider)
+    // pairs grouped by body, each body's colliders in scene order.
+    attached.clear();
     bool anyDynamic = false;
     for (Rigidbody2D* rb : rigidbodies)
         if (!rb->destroyed() && rb->bodyType == RigidbodyType2D::Dynamic) anyDynamic = true;
     if (anyDynamic)
-        for (Collider2D* c : colliders)
-            if (!c->destroyed())
+        for (std::size_t i = 0; i < colliders.size(); ++i)
+            if (Collider2D* c = colliders[i]; !c->destroyed())
                 if (Rigidbody2D* rb = bodyOf(*c); rb && rb->bodyType == RigidbodyType2D::Dynamic)
-                    attached[rb].push_back(c);
+                    attached.push_back({rb, i, c});
+    auto byBody = [](const AttachedCollider& x, const AttachedCollider& y) { return x.body < y.body; };
+    std::sort(attached.begin(), attached.end(), [](const AttachedCollider& x, const AttachedCollider& y) {
+        return x.body != y.body ? x.body < y.body : x.scene < y.scene;
+    });
 
     for (Rigidbody2D* rb : rigidbodies) {
         if (rb->destroyed()) continue;
@@ -509,8 +565,10 @@ void PhysicsSystem::Impl::syncBodies(float dt) {
         float area = 0.0f;
         b2Vec2 weighted(0.0f, 0.0f);
         b2Transform frame = body->GetTransform();
-        if (auto it = attached.find(rb); it != attached.end()) {
-            for (Collider2D* c : it->second) {
+        {
+            auto [from, to] = std::equal_range(attached.begin(), attached.end(), AttachedCollider{rb, 0, nullptr}, byBody);
+            for (auto it = from; it != to; ++it) {
+                Collider2D* c = it->collider;
                 ColliderShape s;
                 if (!c->worldShape(s)) continue;
                 B2Shape shape;
@@ -567,45 +625,144 @@ void PhysicsSystem::Impl::readBodies() {
     }
 }
 
+namespace {
+constexpr float kPredictionSteps = 4.0f;
+}  // namespace
+
+void PhysicsSystem::Impl::updateProxies() {
+    const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
+    const uint64_t now = Transform::changeCount();
+    entries.resize(colliders.size());
+    toCreate.clear();
+    for (std::size_t i = 0; i < colliders.size(); ++i) {
+        Entry& e = entries[i];
+        Collider2D* c = colliders[i];
+        e = {c, nullptr, -1};
+        if (c->destroyed() || !c->enableNotified()) continue;
+        Vector2 dims = c->dimensions();
+        Proxy* p = proxyOf(*c);
+        if (p && p->offset == c->offset && p->dimensions == dims && c->transform().unchangedSince(p->built)) {
+            // Unchanged since its shape was built.
+        } else {
+            ColliderShape s;
+            B2Shape shape;
+            if (!c->worldShape(s) || !toB2(s, identity, shape)) continue;  // empty: its proxy goes below
+            b2AABB aabb;
+            shape.shape().ComputeAABB(&aabb, identity, 0);
+            if (!p) {
+                toCreate.push_back({static_cast<int>(i), shape, aabb});
+                e.rb = bodyOf(*c);
+                continue;
+            }
+            b2Vec2 displacement = aabb.GetCenter() - p->aabb.GetCenter();
+            p->shape = shape;
+            p->aabb = aabb;
+            p->built = now;
+            p->offset = c->offset;
+            p->dimensions = dims;
+            // Boxes moved by game code tend to keep moving the same way: a longer prediction than
+            // the tree's own keeps them in their grown box for more steps.
+            if (tree.MoveProxy(c->proxy_, aabb, kPredictionSteps * displacement)) moved.push_back(c->proxy_);
+        }
+        p->seen = stamp;
+        p->entry = static_cast<int>(i);
+        e.proxy = c->proxy_;
+        // The body belongs to the collider's object or an ancestor: the answer holds while neither
+        // the switched-on bodies nor the object trees changed.
+        if (p->rbBuild != listBuilds || p->rbTrees != GameObject::hierarchyChangeCount()) {
+            p->rb = bodyOf(*c);
+            p->rbBuild = listBuilds;
+            p->rbTrees = GameObject::hierarchyChangeCount();
+        }
+        e.rb = p->rb;
+    }
+    // Proxies whose collider was switched off, emptied or destroyed since the last step go first,
+    // with their pairs, so that the tree's reuse of their ids cannot mix pairs up.
+    bool dropped = false;
+    for (std::size_t k = 0; k < liveProxies.size();) {
+        int id = liveProxies[k];
+        Proxy& p = proxies[static_cast<std::size_t>(id)];
+        if (p.seen == stamp) {
+            ++k;
+            continue;
+        }
+        if (Collider2D* c = p.collider.get(); c && c->proxy_ == id) c->proxy_ = -1;
+        tree.DestroyProxy(id);
+        p.collider.reset();
+        p.live = false;
+        liveProxies[k] = liveProxies.back();
+        liveProxies.pop_back();
+        dropped = true;
+    }
+    if (dropped)
+        std::erase_if(pairs, [&](const std::pair<int, int>& q) {
+            return !proxies[static_cast<std::size_t>(q.first)].live || !proxies[static_cast<std::size_t>(q.second)].live;
+        });
+    for (NewProxy& n : toCreate) {
+        Collider2D* c = colliders[static_cast<std::size_t>(n.entry)];
+        int id = tree.CreateProxy(n.aabb, nullptr);
+        if (static_cast<std::size_t>(id) >= proxies.size()) proxies.resize(static_cast<std::size_t>(id) + 1);
+        Proxy& p = proxies[static_cast<std::size_t>(id)];
+        p.collider = c;
+        p.shape = n.shape;
+        p.aabb = n.aabb;
+        p.built = now;
+        p.offset = c->offset;
+        p.dimensions = c->dimensions();
+        p.seen = stamp;
+        p.entry = n.entry;
+        p.live = true;
+        c->proxy_ = id;
+        entries[static_cast<std::size_t>(n.entry)].proxy = id;
+        liveProxies.push_back(id);
+        moved.push_back(id);
+    }
+}
+
+void PhysicsSystem::Impl::updatePairs() {
+    // New pairs come only from proxies that were made or moved: two proxies that stay put keep
+    // the pair they had.
+    newPairs.clear();
+    for (int id : moved) {
+        querying = id;
+        tree.Query(this, tree.GetFatAABB(id));
+    }
+    moved.clear();
+    if (newPairs.empty()) return;
+    std::sort(newPairs.begin(), newPairs.end());
+    newPairs.erase(std::unique(newPairs.begin(), newPairs.end()), newPairs.end());
+    pairScratch.clear();
+    std::set_union(pairs.begin(), pairs.end(), newPairs.begin(), newPairs.end(), std::back_inserter(pairScratch));
+    pairs.swap(pairScratch);
+}
+
 void PhysicsSystem::Impl::findOverlaps() {
     ++stamp;
     const b2Transform identity(b2Vec2(0.0f, 0.0f), b2Rot(0.0f));
-    entries.resize(colliders.size());
-    order.clear();
-    for (std::size_t i = 0; i < colliders.size(); ++i) {
-        Entry& e = entries[i];
-        e.collider = colliders[i];
-        e.solid = false;
-        e.rb = nullptr;
-        if (e.collider->destroyed() || !e.collider->enableNotified()) continue;
-        ColliderShape s;
-        if (!e.collider->worldShape(s) || !toB2(s, identity, e.shape)) continue;
-        e.shape.shape().ComputeAABB(&e.aabb, identity, 0);
-        e.rb = bodyOf(*e.collider);
-        e.solid = true;
-        order.push_back(static_cast<int>(i));
-    }
-    // Sweep along x over boxes sorted by their left edge.
-    std::sort(order.begin(), order.end(),
-              [&](int x, int y) { return entries[x].aabb.lowerBound.x < entries[y].aabb.lowerBound.x; });
+    updateProxies();
+    updatePairs();
     stepEvents.clear();
-    active.clear();
-    for (int idx : order) {
-        const Entry& e = entries[idx];
-        std::size_t keep = 0;
-        for (int other : active)
-            if (entries[other].aabb.upperBound.x >= e.aabb.lowerBound.x) active[keep++] = other;
-        active.resize(keep);
-        for (int other : active) {
-            const Entry& o = entries[other];
-            if (!e.rb && !o.rb) continue;
-            if (e.rb == o.rb) continue;  // two colliders of one body
-            if (o.aabb.upperBound.y < e.aabb.lowerBound.y || e.aabb.upperBound.y < o.aabb.lowerBound.y)
-                continue;
-            if (!b2TestOverlap(&e.shape.shape(), 0, &o.shape.shape(), 0, identity, identity)) continue;
-            int ia = std::min(idx, other), ib = std::max(idx, other);
-            Collider2D* a = entries[ia].collider;
-            Collider2D* b = entries[ib].collider;
+    std::size_t keep = 0;
+    for (std::size_t q = 0; q < pairs.size(); ++q) {
+        auto [pa, pb] = pairs[q];
+        if (!b2TestOverlap(tree.GetFatAABB(pa), tree.GetFatAABB(pb))) continue;  // apart: the pair goes
+        pairs[keep++] = pairs[q];
+        const Proxy& x = proxies[static_cast<std::size_t>(pa)];
+        const Proxy& y = proxies[static_cast<std::size_t>(pb)];
+        int ia = std::min(x.entry, y.entry), ib = std::max(x.entry, y.entry);
+        const Entry& ea = entries[static_cast<std::size_t>(ia)];
+        const Entry& eb = entries[static_cast<std::size_t>(ib)];
+        if (!ea.rb && !eb.rb) continue;
+        if (ea.rb == eb.rb) continue;  // two colliders of one body
+        const Proxy& sa = x.entry == ia ? x : y;
+        const Proxy& sb = x.entry == ia ? y : x;
+        if (sa.aabb.upperBound.x < sb.aabb.lowerBound.x || sb.aabb.upperBound.x < sa.aabb.lowerBound.x ||
+            sa.aabb.upperBound.y < sb.aabb.lowerBound.y || sb.aabb.upperBound.y < sa.aabb.lowerBound.y)
+            continue;
+        if (!b2TestOverlap(&sb.shape.shape(), 0, &sa.shape.shape(), 0, identity, identity)) continue;
+        {
+            Collider2D* a = ea.collider;
+            Collider2D* b = eb.collider;
             bool trigger = a->isTrigger || b->isTrigger;
             PairKey key = keyOf(*a, *b);
             auto [it, fresh] = contacts.try_emplace(key);
@@ -629,8 +786,8 @@ void PhysicsSystem::Impl::findOverlaps() {
             }
             k.stamp = stamp;
         }
-        active.push_back(idx);
     }
+    pairs.resize(keep);
     // Pairs not seen this step have separated (or lost their body).
     for (auto it = contacts.begin(); it != contacts.end();) {
         if (it->second.stamp == stamp) {

@@ -4,11 +4,12 @@
 // world and the contact records, and holds components only by Ref or by identity, never owning them.
 //
 // Rules (one fixed step = World's physicsStep, after every fixedUpdate):
-//  - Shapes are rebuilt each step from the object's current world transform: position, rotation
-//    and scale through the parents (a scale of 0, or a size or radius of 0, makes an empty shape that
-//    touches nothing and takes no press). A box is size x scale around `offset`; a circle's radius
-//    is scaled by the larger of |scale.x| and |scale.y|. Boxes keep Box2D's polygon skin (0.01), so
-//    boxes closer than that already touch, as with the original platform's contact offset.
+//  - Shapes follow the object's current world transform: position, rotation and scale through
+//    the parents (a scale of 0, or a size or radius of 0, makes an empty shape that touches
+//    nothing and takes no press). A box is size x scale around `offset`; a circle's radius is
+//    scaled by the larger of |scale.x| and |scale.y|. Boxes keep Box2D's polygon skin (0.01), so
+//    boxes closer than that already touch, as with the original platform's contact offset. A step
+//    reuses the last step's shape of a collider whose transforms, size and offset are unchanged.
 //  - Dynamic Rigidbody2Ds are simulated by Box2D (gravity x gravityScale, velocity, torque, angular
 //    drag). Their object's transform is pushed into the body when game code has moved it, and the
 //    body's pose is written back after the step. Bodies never sleep. They do not push one another
@@ -20,6 +21,8 @@
 //    has a Rigidbody2D of any type, on the collider's object or an ancestor (a child collider
 //    belongs to its parent's body), and the two are not on the same body. A pair with a trigger on
 //    either side is a trigger pair, otherwise a collision pair.
+//  - Overlaps are looked for among the pairs whose bounding boxes, grown a little, overlap in
+//    Box2D's dynamic tree (b2DynamicTree); the tree only moves a box that left its grown bounds.
 //  - Per step: enter on the first step of an overlap, stay on every later step, exit on the first
 //    step apart. Events are buffered and dispatched after the step: exits first, then enters and
 //    stays, in scene order of the pair. Switching a collider off (disabling it, deactivating or
@@ -31,6 +34,7 @@
 //    of the second's, in component order. Liveness is checked again before every call, so callbacks
 //    may switch colliders, destroy objects or load scenes.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -69,6 +73,17 @@ public:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
+
+protected:
+    // The shape's own dimensions (a box's size, a circle's radius), for the physics system's
+    // cache of world shapes: with these, the offset and the transforms unchanged, so is the shape.
+    virtual Vector2 dimensions() const = 0;
+
+private:
+    friend class PhysicsSystem;
+    int proxy_ = -1;       // the physics system's broadphase proxy, when it has one
+    int sceneIndex_ = 0;   // the place in the system's list of switched-on colliders...
+    uint64_t listed_ = 0;  // ...when this is the number of that list's current build
 };
 
 class BoxCollider2D : public Collider2D {
@@ -76,6 +91,9 @@ public:
     Vector2 size{1.0f, 1.0f};
     bool worldShape(ColliderShape& out) const override;
     static void describe(Describer<BoxCollider2D>& d);
+
+protected:
+    Vector2 dimensions() const override { return size; }
 };
 
 class CircleCollider2D : public Collider2D {
@@ -83,6 +101,9 @@ public:
     float radius = 0.5f;
     bool worldShape(ColliderShape& out) const override;
     static void describe(Describer<CircleCollider2D>& d);
+
+protected:
+    Vector2 dimensions() const override { return {radius, 0.0f}; }
 };
 
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };

@@ -277,6 +277,48 @@ TEST_F(PhysicsTest, ShapesFollowRotationScaleOffsetAndSize) {
     EXPECT_FALSE(circle.overlapPoint({11.6f, 0}));
 }
 
+// A step keeps the shape of a collider that did not change: every change it depends on (a parent's
+// move or scale, its size or offset, a new parent) must still bring contacts in and out.
+TEST_F(PhysicsTest, ContactsFollowEveryChangeOfAStillCollidersShape) {
+    Sim sim(Json::parse(R"({ "name": "Kept", "objects": [
+        { "name": "Target", "components": [
+            { "type": "BoxCollider2D", "size": [2, 2] }, { "type": "Rigidbody2D", "bodyType": "kinematic" },
+            { "type": "ContactRecorder" } ] },
+        { "name": "Holder", "position": [10, 0, 0], "children": [
+            { "name": "Box", "components": [
+                { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true }, { "type": "ContactRecorder" } ] } ] },
+        { "name": "Near", "position": [0.5, 0, 0] } ] })"));
+    Transform& holder = sim.obj("Holder").transform();
+    auto& box = sim.get<BoxCollider2D>("Box");
+    const std::string enter = "Target:TriggerEnter Box, Box:TriggerEnter Target";
+    const std::string stay = "Target:TriggerStay Box, Box:TriggerStay Target";
+    const std::string exit = "Target:TriggerExit Box, Box:TriggerExit Target";
+    struct Row {
+        const char* what;
+        std::function<void()> action;
+        std::string expected;
+    };
+    std::vector<Row> rows = {
+        {"apart", [] {}, ""},
+        {"the parent moves in", [&] { holder.setPosition({1.2f, 0, 0}); }, enter},
+        {"nothing changes", [] {}, stay},
+        {"the parent moves out", [&] { holder.setPosition({10, 0, 0}); }, exit},
+        {"the size grows over the target", [&] { box.size = {30, 1}; }, enter},
+        {"the size shrinks back", [&] { box.size = {1, 1}; }, exit},
+        {"the offset reaches the target", [&] { box.offset = {-9.5f, 0}; }, enter},
+        {"the offset goes back", [&] { box.offset = {0, 0}; }, exit},
+        {"the parent's scale reaches the target", [&] { holder.setLocalScale({25, 1, 1}); }, enter},
+        {"the parent's scale goes back", [&] { holder.setLocalScale({1, 1, 1}); }, exit},
+        {"a new parent beside the target", [&] { box.transform().setParent(&sim.obj("Near").transform(), false); },
+         enter},
+        {"the new parent moves away", [&] { sim.obj("Near").transform().setPosition({-20, 0, 0}); }, exit},
+    };
+    for (const Row& r : rows) {
+        r.action();
+        EXPECT_EQ(step(sim), r.expected) << r.what;
+    }
+}
+
 TEST_F(PhysicsTest, ScaleZeroEndsTheContact) {
     Sim sim(moverAndTarget());
     GameObject& mover = sim.obj("Mover");

@@ -9,8 +9,8 @@
 //   afterLateUpdate: sliders, scroll bars and scroll views lay out their parts and follow each other.
 // Components enrol themselves when they become active and enabled, and drop out when they are not.
 #pragma once
+#include <algorithm>
 #include <cstdint>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -26,13 +26,17 @@ namespace engine {
 void registerPresent();
 
 // A list of enrolled components without duplicates; entries are keyed by handle slot and
-// generation, so a new component at a freed address is never mistaken for an old one.
+// generation, so a new component at a freed address is never mistaken for an old one. The keys
+// are a sorted list, which keeps its room: enrolling again (a sound played anew) allocates nothing.
 template <class T>
 class Roll {
 public:
     void add(T& c) {
         uint64_t k = (static_cast<uint64_t>(c.slot()) << 32) | c.generation();
-        if (keys_.insert(k).second) items_.push_back({Ref<T>(&c), k});
+        auto at = std::lower_bound(keys_.begin(), keys_.end(), k);
+        if (at != keys_.end() && *at == k) return;
+        keys_.insert(at, k);
+        items_.push_back({Ref<T>(&c), k});
     }
     // Calls step on every live entry (entries added meanwhile included), then drops the entries
     // that are gone or for which keep is false.
@@ -45,8 +49,9 @@ public:
             T* c = items_[i].first.get();
             if (c && keep(*c))
                 items_[out++] = items_[i];
-            else
-                keys_.erase(items_[i].second);
+            else if (auto at = std::lower_bound(keys_.begin(), keys_.end(), items_[i].second);
+                     at != keys_.end() && *at == items_[i].second)
+                keys_.erase(at);
         }
         items_.resize(out);
     }
@@ -58,7 +63,7 @@ public:
 
 private:
     std::vector<std::pair<Ref<T>, uint64_t>> items_;
-    std::unordered_set<uint64_t> keys_;
+    std::vector<uint64_t> keys_;  // sorted
 };
 
 class PresentSystem : public System {

@@ -27,9 +27,10 @@ Rect boundsOf(const Vector3 c[4]) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Walks the components in place: this runs for every interface element in every frame.
 Canvas* enabledCanvas(const GameObject& g) {
-    for (Canvas* c : g.getComponents<Canvas>())
-        if (c->enabled()) return c;
+    for (const auto& comp : g.components())
+        if (auto* c = dynamic_cast<Canvas*>(comp.get()); c && !c->destroyed() && c->enabled()) return c;
     return nullptr;
 }
 

@@ -6,6 +6,7 @@
 // the world: an awaitable only records what it waits for in the promise.
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <utility>
 
@@ -29,6 +30,12 @@ public:
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
+
+        // Frames come from a pool of ended frames of the same size class, so that sequences
+        // started again and again in play do not allocate once the pool has room. (The sanitizer
+        // build allocates each frame on its own, so that it sees a frame used after its end.)
+        static void* operator new(std::size_t n);
+        static void operator delete(void* p, std::size_t n) noexcept;
     };
 
     Routine() = default;

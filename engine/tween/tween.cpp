@@ -81,6 +81,8 @@ struct Callbacks {
     std::function<void(float)> valueFn;
 };
 
+// What every pass reads comes first, so that a pass over many tweens reads little memory: the
+// first loop stays within the first 64 bytes, the step of a plain tween within the first 100.
 struct Rec {
     Ref<GameObject> obj;
     Kind kind = Kind::moveTo;
@@ -90,17 +92,18 @@ struct Rec {
     bool paused = false;
     bool forward = true;  // pingPong leg
     bool fresh = true;    // started but not yet applied
+    bool due = false;     // the first loop of this pass found it ready to take a step
     LoopType loop = LoopType::none;
     Ease ease = Ease::easeOutExpo;
+    int64_t createdFrame = 0;
     EaseFunction easeFn = nullptr;
     float time = 1.0f;
     float delay = 0.0f;    // left to wait
     float elapsed = 0.0f;  // in the current leg
     float step = 0.0f;     // time to advance in this pass
-    bool due = false;      // the first loop of this pass found it ready to take a step
-    int64_t createdFrame = 0;
-    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
+    uint32_t objSlot = 0;  // the object's handle slot, where the system lists its tweens
     Vector3 from, to;     // the ends of the interpolation, read when the tween starts
+    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
     Vector3 base;         // relative kinds: the value without the offset (local position or scale)
     Vector3 lastWritten;  // relative kinds: what was written last, to notice other code's changes
     Quaternion baseRot, lastRot, lastLeft, lastRight;
@@ -119,15 +122,27 @@ bool identical(const Rec& a, const Rec& b) {
            a.time == b.time && a.ease == b.ease && a.loop == b.loop;
 }
 
+// Storage. Tweens live in a pool of records (a slot each, reused once ended); order_ lists the
+// live slots in creation order, which is the order of every pass; each object's slots are listed
+// under its handle slot, in creation order too, so that pause, resume, stop, count and the
+// replacement rule look at that object's tweens only. Tweens started by a callback during a pass
+// wait in incoming_ until the pass is over (the pool must not move under the pass).
 class TweenSystem final : public System {
 public:
-    void add(Rec r) { incoming_.push_back(std::move(r)); }
+    void add(Rec r) {
+        if (inPass_) incoming_.push_back(std::move(r));
+        else store(std::move(r));
+    }
 
     template <class F>
     void forEachOf(const GameObject& obj, F&& f) {
-        for (auto* list : {&tweens_, &incoming_})
-            for (Rec& r : *list)
+        if (const std::vector<uint32_t>* slots = slotsOf(obj))
+            for (uint32_t s : *slots) {
+                Rec& r = pool_[s];
                 if (r.phase != Phase::ended && r.obj.get() == &obj) f(r);
+            }
+        for (Rec& r : incoming_)
+            if (r.phase != Phase::ended && r.obj.get() == &obj) f(r);
     }
     int count(const GameObject& obj) {
         int n = 0;
@@ -138,6 +153,19 @@ public:
     void afterUpdate(World& world) override;
 
 private:
+    struct ObjectTweens {
+        uint32_t generation = 0;     // of the object whose tweens these are
+        std::vector<uint32_t> slots;  // pool slots, in creation order
+    };
+
+    void store(Rec r);
+    void release(uint32_t slot);
+    const std::vector<uint32_t>* slotsOf(const GameObject& obj) const {
+        if (obj.slot() >= byObject_.size()) return nullptr;
+        const ObjectTweens& t = byObject_[obj.slot()];
+        return t.generation == obj.generation() ? &t.slots : nullptr;
+    }
+
     void begin(Rec& r, GameObject& g);
     void advance(Rec& r, GameObject& g);
     void apply(Rec& r, GameObject& g, float t, bool end);
@@ -149,25 +177,59 @@ private:
     void offsetRotation(Rec& r, Transform& tr, Vector3 euler);
     float random11();
 
-    std::vector<Rec> tweens_;    // in creation order
-    std::vector<Rec> incoming_;  // created since the last pass began
+    std::vector<Rec> pool_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> order_;       // live slots in creation order
+    std::vector<ObjectTweens> byObject_;  // by the object's handle slot
+    std::vector<Rec> incoming_;         // started by callbacks during the current pass
+    bool inPass_ = false;
     int64_t frame_ = 0;
     bool callbacksRan_ = false;
     uint32_t rng_ = 0x9E3779B9u;
 };
 
+void TweenSystem::store(Rec r) {
+    const Object* obj = r.obj.unsafeRaw();
+    uint32_t objSlot = obj->slot(), objGeneration = obj->generation();
+    r.objSlot = objSlot;
+    uint32_t slot;
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
+        pool_[slot] = std::move(r);
+    } else {
+        slot = static_cast<uint32_t>(pool_.size());
+        pool_.push_back(std::move(r));
+    }
+    order_.push_back(slot);
+    if (objSlot >= byObject_.size()) byObject_.resize(objSlot + 1);
+    ObjectTweens& t = byObject_[objSlot];
+    if (t.generation != objGeneration) {
+        // The handle slot belonged to an object that is gone; its tweens end in the next pass.
+        t.generation = objGeneration;
+        t.slots.clear();
+    }
+    t.slots.push_back(slot);
+}
+
+void TweenSystem::release(uint32_t slot) {
+    Rec& r = pool_[slot];
+    auto& slots = byObject_[r.objSlot].slots;
+    if (auto it = std::find(slots.begin(), slots.end(), slot); it != slots.end()) slots.erase(it);
+    r = Rec{};
+    freeSlots_.push_back(slot);
+}
+
 void TweenSystem::afterUpdate(World& world) {
     const TimeState& ts = world.time();
     frame_ = ts.frameCount;
-    for (Rec& r : incoming_)
-        if (r.phase != Phase::ended) tweens_.push_back(std::move(r));
-    incoming_.clear();
-    const std::size_t n = tweens_.size();
+    inPass_ = true;
+    const std::size_t n = order_.size();
 
     // Delays and starts first, in creation order, so that every replacement of this frame is
     // settled before anything moves.
     for (std::size_t i = 0; i < n; ++i) {
-        Rec& r = tweens_[i];
+        Rec& r = pool_[order_[i]];
         r.step = 0.0f;
         r.due = false;
         if (r.phase == Phase::ended) continue;
@@ -194,11 +256,11 @@ void TweenSystem::afterUpdate(World& world) {
     }
 
     // Then every running tween takes its step. Callbacks may pause, stop or start tweens: those
-    // only change flags here or go to incoming_, so references into tweens_ stay valid. Until
+    // only change flags here or go to incoming_, so references into the pool stay valid. Until
     // the first callback has run, the objects' state is what the first loop saw.
     callbacksRan_ = false;
     for (std::size_t i = 0; i < n; ++i) {
-        Rec& r = tweens_[i];
+        Rec& r = pool_[order_[i]];
         if (r.phase != Phase::running || r.paused || !r.due) continue;
         if (r.step <= 0.0f && !r.fresh) continue;  // no time passed: it stands still
         GameObject* g = r.obj.unsafeRaw();
@@ -213,13 +275,22 @@ void TweenSystem::afterUpdate(World& world) {
         advance(r, *g);
     }
 
-    std::erase_if(tweens_, [](const Rec& r) { return r.phase == Phase::ended; });
+    inPass_ = false;
+    std::erase_if(order_, [this](uint32_t slot) {
+        if (pool_[slot].phase != Phase::ended) return false;
+        release(slot);
+        return true;
+    });
+    for (Rec& r : incoming_)
+        if (r.phase != Phase::ended) store(std::move(r));
+    incoming_.clear();
 }
 
 void TweenSystem::begin(Rec& r, GameObject& g) {
     const Rec* replaced = nullptr;
     if (r.kind != Kind::value) {
-        for (Rec& o : tweens_) {
+        for (uint32_t slot : byObject_[r.objSlot].slots) {
+            Rec& o = pool_[slot];
             if (&o == &r || o.phase != Phase::running || o.kind != r.kind) continue;
             if (hasVariant(r.kind) && o.isLocal != r.isLocal) continue;
             if (!(o.obj == r.obj)) continue;

@@ -433,6 +433,40 @@ TEST_F(TweenTest, StopEndsEveryTweenOfTheObjectWhereItIsWithoutCallbacks) {
 
 // ---- loops ---------------------------------------------------------------------------------
 
+// Tweens are listed per object by its handle: an object made where a destroyed one's handle was
+// freed starts with none of the old tweens, and its own start, replace and stop as usual.
+TEST_F(TweenTest, ANewObjectInAFreedHandleHasOnlyItsOwnTweens) {
+    for (int round = 0; round < 3; ++round) {
+        std::vector<GameObject*> old;
+        for (int i = 0; i < 20; ++i) {
+            old.push_back(&make("Old" + std::to_string(i)));
+            Tween::moveTo(*old.back(), {.position = {9, 0, 0}, .loop = LoopType::pingPong});
+            Tween::scaleTo(*old.back(), {.scale = {2, 2, 2}, .delay = 5});
+        }
+        run(0.1f);
+        for (GameObject* g : old) Destroy(g);
+        run(0.1f);  // freed at the end of the frame: their handles are free again
+        std::vector<GameObject*> fresh;
+        for (int i = 0; i < 20; ++i) {
+            fresh.push_back(&make("New" + std::to_string(i)));
+            EXPECT_EQ(Tween::count(*fresh.back()), 0) << round << " " << i;
+            Tween::moveTo(*fresh.back(), linearMove({4, 0, 0}));
+            Tween::moveTo(*fresh.back(), linearMove({8, 0, 0}));  // replaces the first when they start
+        }
+        run(0.5f);
+        for (GameObject* g : fresh) {
+            EXPECT_EQ(Tween::count(*g), 1);
+            EXPECT_FLOAT_EQ(x(*g), 4.0f);
+        }
+        Tween::stop(*fresh[0]);
+        run(0.5f);
+        EXPECT_FLOAT_EQ(x(*fresh[0]), 4.0f);
+        EXPECT_EQ(x(*fresh[1]), 8.0f);
+        for (GameObject* g : fresh) Destroy(g);
+        run(0.1f);
+    }
+}
+
 TEST_F(TweenTest, LoopRestartsAndPingPongGoesBackAndForth) {
     struct Sample {
         float at;  // seconds since the start
