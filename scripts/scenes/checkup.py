@@ -517,8 +517,8 @@ def write_object(o, depth, out):
         out += lines
 
 
-if __name__ == "__main__":
-    s = scene()
+def write_scene(s, path):
+    """Writes scene `s` to `path`, one line per object head and per component."""
     out = ['{ "name": %s, "camera": %s,' % (compact(s["name"]), compact(s["camera"])), '  "objects": [']
     for k, o in enumerate(s["objects"]):
         write_object(o, 2, out)
@@ -527,5 +527,9 @@ if __name__ == "__main__":
     out[-1] += " ] }"
     text = "\n".join(out) + "\n"
     assert json.loads(text) == s
-    with open(OUT, "w") as f:
+    with open(path, "w") as f:
         f.write(text)
+
+
+if __name__ == "__main__":
+    write_scene(scene(), OUT)
