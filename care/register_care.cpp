@@ -1,8 +1,10 @@
 #include "care/register_care.h"
 
+#include "care/brush/brush_level.h"
 #include "care/diaper/diaper_manager.h"
 #include "care/eating/eating_manager.h"
 #include "care/spa/spa_manager.h"
+#include "care/washroom/washroom_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
 
@@ -14,6 +16,8 @@ void registerCare() {
     registerDiaper(engine::Registry::global());
     registerEating(engine::Registry::global());
     registerSpa(engine::Registry::global());
+    registerWashroom(engine::Registry::global());
+    registerBrush(engine::Registry::global());
 }
 
 }  // namespace care
