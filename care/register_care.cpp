@@ -5,6 +5,7 @@
 #include "care/dressup/dress_up.h"
 #include "care/eating/eating_manager.h"
 #include "care/sleep/sleep_manager.h"
+#include "care/spa/spa_manager.h"
 #include "care/washroom/washroom_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -18,6 +19,7 @@ void registerCare() {
     registerSleep(engine::Registry::global());
     registerDressUp(engine::Registry::global());
     registerEating(engine::Registry::global());
+    registerSpa(engine::Registry::global());
     registerWashroom(engine::Registry::global());
     registerBrush(engine::Registry::global());
 }
