@@ -385,3 +385,43 @@ TEST(ShapePuzzleRoad, ThePointerScriptSolvesTheFirstActivity) {
 }
 
 }  // namespace
+
+namespace {
+
+// Four pieces fitted within 1.5 s: each fit's 0.5 s mark still sees the count at 0, so no cheer
+// plays, yet the four late counts complete the activity.
+TEST(ShapePuzzleFeedback, QuickFitsSkipTheCheerAndStillComplete) {
+    Road r;
+    r.sim.seconds(0.6f);
+    for (const std::string& n : r.names(0)) r.drop(0, n, r.slotsPath(0) + "/" + n, 0.2f);
+    EXPECT_EQ(r.m().counter, 0);
+    ASSERT_TRUE(r.until([&] { return r.m().isDone; }, 2));
+    EXPECT_EQ(r.sim.get<engine::AudioSource>("/Sounds/ShapeYay1").playCount() +
+                  r.sim.get<engine::AudioSource>("/Sounds/ShapeYay2").playCount(),
+              0u);
+    r.noExceptions();
+}
+
+// A balloon keeps one drift for its life and moves by it every physics step, unless static.
+TEST(BallonTaps, DriftsBySpeedEachPhysicsStepUnlessStatic) {
+    for (bool isStatic : {false, true}) {
+        engine::Json scene = sceneJson();
+        for (auto& o : scene["objects"])
+            if (o["name"] == "Balloons") {
+                o["active"] = true;
+                o["children"][0]["components"][2]["isStatic"] = isStatic;
+            }
+        Road r(scene);
+        GameObject& b = r.obj("/Balloons/BalloonRed");
+        const Vector3 speed = b.require<Ballon>().speed;
+        const Vector3 before = b.transform().localPosition();
+        r.sim.fixedSteps(10);
+        const Vector3 moved = b.transform().localPosition() - before;
+        EXPECT_EQ(b.require<Ballon>().speed.x, speed.x);
+        EXPECT_NEAR(moved.x, isStatic ? 0 : speed.x * 10, 1e-4f) << isStatic;
+        EXPECT_NEAR(moved.y, isStatic ? 0 : speed.y * 10, 1e-4f) << isStatic;
+        r.noExceptions();
+    }
+}
+
+}  // namespace
