@@ -3,6 +3,7 @@
 // plus a wrong drop, Next during the balloons, balloon taps and the checks of the scene loader.
 #include "checkup_learning/shapes/shape_manager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -206,9 +207,13 @@ TEST(ShapePuzzleEdges, NextDuringTheBalloonsStopsNewOnes) {
     ASSERT_TRUE(r.until([&] { return r.liveBalloons().size() >= 2; }, 4));
     r.sim.click("/Canvas/NextButton");
     r.sim.frame();
-    const std::size_t made = r.liveBalloons().size();
-    r.sim.seconds(4.5f);  // the fifteen turns run out
-    EXPECT_LE(r.liveBalloons().size(), made);
+    const std::vector<GameObject*> made = r.liveBalloons();
+    // While the fifteen turns run out, no balloon appears that was not there at the press.
+    for (int f = 0; f < 4.5f * 60; ++f) {
+        r.sim.frame();
+        for (GameObject* b : r.liveBalloons())
+            ASSERT_NE(std::find(made.begin(), made.end(), b), made.end()) << "a balloon made after Next";
+    }
     r.sim.seconds(5.5f);  // every balloon is gone by its 5 s
     EXPECT_TRUE(r.liveBalloons().empty());
     EXPECT_EQ(r.m().CurrentActivity, 1);
