@@ -30,7 +30,7 @@ PIECE_ROWS = [(2, 0, 3, 1), (1, 3, 0, 2), (3, 2, 1, 0), (0, 2, 3, 1), (2, 3, 1, 
               (1, 0, 3, 2), (3, 1, 0, 2), (0, 3, 2, 1), (2, 1, 3, 0), (1, 2, 0, 3)]
 SLOT_ORDER, PIECE_ORDER = 5, 10
 BALLOONS = ["BalloonRed", "BalloonBlue", "BalloonYellow", "BalloonGreen"]
-SOUNDS = ["BlastSound", "dragSound"]
+SOUNDS = ["BlastSound", "dragSound", "CatSound"]
 RANDOM = ["ShapeYay1", "ShapeYay2"]
 CLIPS = {"BlastSound": "ShapeBlast"}
 
@@ -97,6 +97,7 @@ def canvas():
 
 def sounds():
     comp = {"type": "SoundManager", "BlastSound": "/Sounds/BlastSound", "dragSound": "/Sounds/dragSound",
+            "CatSound": "/Sounds/CatSound",
             "RandomSounds": [f"/Sounds/{c}" for c in RANDOM]}
     return obj("Sounds", comps=[comp], children=[
         obj(c, comps=[{"type": "AudioSource", "clip": CLIPS.get(c, c), "loop": False,
