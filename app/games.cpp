@@ -3,6 +3,7 @@
 #include "care/register_care.h"
 #include "checkup_learning/register_checkup_learning.h"
 #include "common/register_common.h"
+#include "kitchen/register_kitchen.h"
 #include "shell/screens/register_screens.h"
 
 namespace app {
@@ -12,6 +13,7 @@ void registerGames() {
     common::registerCommon();
     care::registerCare();
     checkup_learning::registerCheckupLearning();
+    kitchen::registerKitchen();
 }
 
 }  // namespace app

@@ -1,14 +1,21 @@
-// The drawings' cost. Rasterising: every drawing that a scene of scenes/build.json names, through
-// SDL2_image as the window does, at the size it is shown at in a 1280 x 720 frame (the largest of
-// its showings, on active and inactive objects alike, scaled-down pop-ins at their full size);
-// the heaviest scene against its budget of 50 ms. Drawing: a frame of each scene in the window
-// with its drawings against the same frame with today's placeholders (an assets folder holding
-// only the catalogue). The window runs need a display: run from the repository root under
-// xvfb-run (xvfb-run -a build/default/bench/art_bench); without one those runs report an error.
+// The drawings' cost. Loading: what the window does when a scene opens, rasterising every drawing
+// that a scene of scenes/build.json names in one parallel batch (SpriteTextures::prepare, the
+// textures made by a software renderer) at the size it is shown at in a 1280 x 720 frame (the
+// largest of its showings, on active and inactive objects alike, scaled-down pop-ins at their full
+// size); the heaviest scene against its budget of 50 ms. Beside it the same drawings rasterised one
+// by one on one thread. Drawing: a frame of each scene in the window with its drawings against the
+// same frame with today's placeholders (an assets folder holding only the catalogue).
+//
+// Run from the repository root under a virtual X server that does not reset when a window closes
+// (each window run opens its own window):
+//   xvfb-run -a -s '-screen 0 1280x720x24 -noreset' build/default/bench/art_bench
+// Without a display the window runs report an error; a window that cannot open at once (a server
+// resetting after the last one closed) is tried again for a few seconds.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +23,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
+#include <set>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -28,6 +38,7 @@
 #include "engine/present/present.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "frontend/painter.h"
 #include "frontend/sprite_textures.h"
 #include "frontend/window.h"
 
@@ -35,80 +46,71 @@ namespace {
 
 constexpr double kRasterBudgetMs = 50;
 
-struct Drawing {
-    std::string svg;
-    engine::Vector2 view;  // catalogue pixels
-    float scale = 1;       // raster pixels per catalogue pixel when shown
-};
-
 struct SceneDrawings {
-    std::vector<Drawing> drawings;
-    std::size_t sprites = 0;  // sprites the scene names (some may have no drawing yet)
+    std::vector<engine::SpriteInfo> sprites;           // every sprite the scene names
+    std::vector<frontend::SpriteTextures::Showing> shown;  // those with an SVG drawing, as shown
+    std::map<std::string, std::string> svg;            // their drawings' bytes, by sprite name
 };
 std::map<std::string, SceneDrawings> g_scenes;
-
-// The largest size, in pixels of a 1280 x 720 frame, that each sprite is shown at by a renderer,
-// mask or interface image of the world.
-std::map<std::string, engine::Vector2> shownSizes(engine::World& world) {
-    const engine::Camera* camera = engine::Camera::main();
-    float perUnit = 720.0f / (2 * (camera ? camera->orthographicSize : 5.0f));
-    std::map<std::string, engine::Vector2> out;
-    auto show = [&](const engine::Sprite& sprite, engine::Vector2 px) {
-        if (sprite.empty()) return;
-        engine::Vector2& most = out[sprite.name()];
-        most = {std::max(most.x, px.x), std::max(most.y, px.y)};
-    };
-    auto quad = [&](const engine::Vector3 c[4], engine::Vector2 size) {
-        engine::Vector2 px{(c[3] - c[0]).magnitude() * perUnit, (c[1] - c[0]).magnitude() * perUnit};
-        // Scaled down to nothing (waiting to pop in): its unscaled size.
-        return px.x > 0 && px.y > 0 ? px : size * perUnit;
-    };
-    for (engine::GameObject* o : world.objects())
-        for (const auto& c : o->components()) {
-            engine::Vector3 corners[4];
-            if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
-                sr->worldCorners(corners);
-                show(sr->sprite, quad(corners, sr->drawSize()));
-            } else if (auto* m = dynamic_cast<engine::SpriteMask*>(c.get())) {
-                m->worldCorners(corners);
-                show(m->sprite, quad(corners, m->drawSize()));
-            } else if (auto* image = dynamic_cast<engine::Image*>(c.get())) {
-                engine::Rect r = image->localRect();  // canvas pixels of the 1280 x 720 reference
-                show(image->sprite, {std::fabs(r.width), std::fabs(r.height)});
-            }
-        }
-    return out;
-}
 
 SceneDrawings drawingsOf(const std::string& scene) {
     engine::testing::Sim sim(scene);
     sim.frame();  // the interface laid out
-    std::map<std::string, engine::Vector2> shown = shownSizes(sim.world());
+    const engine::Camera* camera = engine::Camera::main();
+    std::vector<frontend::SpriteTextures::Showing> shown =
+        frontend::Painter::showings(sim.world(), 1280, 720, camera ? camera->orthographicSize : 5.0f);
     SceneDrawings out;
-    for (const std::string& name : engine::catalogueSpritesNamedIn(sim.world())) {
-        ++out.sprites;
-        const engine::SpriteInfo& info = engine::SpriteCatalog::global().get(name);
+    std::set<std::string> named = engine::catalogueSpritesNamedIn(sim.world());
+    out.sprites.reserve(named.size());  // the showings below point into it
+    for (const std::string& name : named) out.sprites.push_back(engine::SpriteCatalog::global().get(name));
+    for (const engine::SpriteInfo& info : out.sprites) {
         std::optional<std::filesystem::path> file = frontend::findDrawing(info);
         if (!file || !frontend::isSvgFile(*file)) continue;
         std::ifstream in(*file, std::ios::binary);
-        Drawing d{std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), info.pixelSize()};
-        engine::Vector2 px = shown.count(name) ? shown[name] : d.view;  // named but not shown: its own size
-        d.scale = frontend::coverScale(d.view.x, d.view.y, px.x, px.y);
-        out.drawings.push_back(std::move(d));
+        out.svg[info.name] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        frontend::SpriteTextures::Showing s{&info, info.pixelSize().x, info.pixelSize().y};  // named, not shown
+        for (const auto& sh : shown)
+            if (sh.info->name == info.name) s.w = sh.w, s.h = sh.h;
+        out.shown.push_back(s);
     }
     return out;
 }
 
-void BM_RasteriseDrawings(benchmark::State& state, std::string scene) {
+// The window's batch at a scene's load, into a fresh cache each time.
+void BM_SceneLoadRasters(benchmark::State& state, std::string scene) {
+    const SceneDrawings& d = g_scenes[scene];
+    SDL_Surface* frame = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = frame ? SDL_CreateSoftwareRenderer(frame) : nullptr;
+    if (!renderer) {
+        state.SkipWithError(SDL_GetError());
+        if (frame) SDL_FreeSurface(frame);
+        return;
+    }
+    std::size_t made = 0;
+    for (auto _ : state) {
+        frontend::SpriteTextures textures(renderer);
+        textures.setFrameSize(1280, 720);
+        textures.prepare(d.shown);
+        made = textures.rasterisations();
+    }
+    state.counters["drawings"] = static_cast<double>(made);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(frame);
+}
+
+// The same drawings rasterised one after the other on one thread.
+void BM_RasteriseDrawingsOneByOne(benchmark::State& state, std::string scene) {
     const SceneDrawings& d = g_scenes[scene];
     for (auto _ : state) {
-        for (const Drawing& drawing : d.drawings) {
-            SDL_Surface* s = frontend::rasteriseDrawing(drawing.svg, drawing.view.x, drawing.view.y, drawing.scale, nullptr);
+        for (const auto& sh : d.shown) {
+            engine::Vector2 view = sh.info->pixelSize();
+            float scale = frontend::coverScale(view.x, view.y, sh.w, sh.h);
+            SDL_Surface* s = frontend::rasteriseDrawing(d.svg.at(sh.info->name), view.x, view.y, scale, nullptr);
             benchmark::DoNotOptimize(s);
             if (s) SDL_FreeSurface(s);
         }
     }
-    state.counters["drawings"] = static_cast<double>(d.drawings.size());
+    state.counters["drawings"] = static_cast<double>(d.shown.size());
 }
 
 bool haveDisplay() {
@@ -137,15 +139,20 @@ void BM_WindowFrame(benchmark::State& state, std::string scene, bool drawings) {
     if (!drawings) engine::setAssetsDir(placeholderAssets());
     {
         engine::testing::Sim sim(scene);
-        frontend::Window window;
-        if (!window.open(1280, 720, "art bench")) {
-            state.SkipWithError(window.error().c_str());
+        std::unique_ptr<frontend::Window> window;
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            window = std::make_unique<frontend::Window>();
+            if (window->open(1280, 720, "art bench")) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        if (!window->isOpen()) {
+            state.SkipWithError(window->error().c_str());
         } else {
             sim.frames(120);  // past the opening slides and pop-ins
-            window.draw(sim.world());  // rasterised once, outside the timing
+            window->draw(sim.world());  // rasterised once, outside the timing
             for (auto _ : state) {
-                window.pumpEvents(sim.world());
-                window.draw(sim.world());
+                window->pumpEvents(sim.world());
+                window->draw(sim.world());
             }
         }
     }
@@ -162,7 +169,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenes = engine::SceneCatalog::load("scenes").scenes;
     for (const std::string& s : scenes) {
         g_scenes[s] = drawingsOf(s);
-        benchmark::RegisterBenchmark(("BM_RasteriseDrawings/" + s).c_str(), BM_RasteriseDrawings, s)
+        benchmark::RegisterBenchmark(("BM_SceneLoadRasters/" + s).c_str(), BM_SceneLoadRasters, s)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("BM_RasteriseDrawingsOneByOne/" + s).c_str(), BM_RasteriseDrawingsOneByOne, s)
             ->Unit(benchmark::kMillisecond);
     }
     for (const std::string& s : scenes)
@@ -176,10 +186,10 @@ int main(int argc, char** argv) {
         std::string heaviest;
         for (const std::string& s : scenes) {
             const SceneDrawings& d = g_scenes[s];
-            double ms = t["BM_RasteriseDrawings/" + s];  // ms per iteration
-            std::printf("%s: %zu drawings of %zu sprites rasterised in %.2f ms\n", s.c_str(), d.drawings.size(),
-                        d.sprites, ms);
-            if (heaviest.empty() || ms > t["BM_RasteriseDrawings/" + heaviest]) heaviest = s;
+            double ms = t["BM_SceneLoadRasters/" + s];  // ms per iteration
+            std::printf("%s: %zu drawings of %zu sprites rasterised at load in %.2f ms (one by one: %.2f ms)\n",
+                        s.c_str(), d.shown.size(), d.sprites.size(), ms, t["BM_RasteriseDrawingsOneByOne/" + s]);
+            if (heaviest.empty() || ms > t["BM_SceneLoadRasters/" + heaviest]) heaviest = s;
             std::string drawn = "BM_WindowFrameDrawn/" + s, plain = "BM_WindowFramePlaceholders/" + s;
             if (t.has(drawn) && t.has(plain))
                 std::printf("%s: window frame %.1f us drawn, %.1f us with placeholders (ratio %.2f); the program's "
@@ -187,8 +197,8 @@ int main(int argc, char** argv) {
                             s.c_str(), t[drawn], t[plain], t.ratio(drawn, plain), t.cpu(drawn), t.cpu(plain));
         }
         if (!heaviest.empty()) {
-            double ms = t["BM_RasteriseDrawings/" + heaviest];
-            std::printf("heaviest: %s, %.2f ms to rasterise every drawing (budget %.0f ms): %s\n", heaviest.c_str(), ms,
+            double ms = t["BM_SceneLoadRasters/" + heaviest];
+            std::printf("heaviest: %s, %.2f ms to rasterise every drawing at load (budget %.0f ms): %s\n", heaviest.c_str(), ms,
                         kRasterBudgetMs, ms <= kRasterBudgetMs ? "within" : "OVER");
         }
     });

@@ -524,6 +524,69 @@ void Painter::paintCanvas(engine::Canvas& canvas, const View& base) {
     SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
+std::vector<SpriteTextures::Showing> Painter::showings(engine::World& world, int w, int h, float cameraSize) {
+    View view;
+    view.w = w;
+    view.h = h;
+    view.camSize = cameraSize;
+    std::vector<SpriteTextures::Showing> out;
+    std::unordered_map<const engine::SpriteInfo*, std::size_t> index;
+    auto show = [&](const engine::Sprite& sprite, float pw, float ph) {
+        if (sprite.empty()) return;
+        const engine::SpriteInfo* info = &sprite.info();
+        auto [it, fresh] = index.emplace(info, out.size());
+        if (fresh) out.push_back({info, 0, 0});
+        SpriteTextures::Showing& s = out[it->second];
+        s.w = std::max(s.w, pw);
+        s.h = std::max(s.h, ph);
+    };
+    // The quad's sides in pixels, or `unscaled` (world units) when scaled to nothing.
+    auto quad = [&](const engine::Vector3 c[4], const View& v, engine::Vector2 unscaled, float perUnit, auto&& sprite) {
+        SDL_FPoint p0 = v.px(c[0]), p1 = v.px(c[1]), p3 = v.px(c[3]);
+        float pw = std::hypot(p3.x - p0.x, p3.y - p0.y), ph = std::hypot(p1.x - p0.x, p1.y - p0.y);
+        if (pw > 0 && ph > 0)
+            show(sprite, pw, ph);
+        else
+            show(sprite, unscaled.x * perUnit, unscaled.y * perUnit);
+    };
+    const float perUnit = static_cast<float>(h) / (2 * std::max(cameraSize, 1e-3f));
+    std::vector<engine::Canvas*> laidOut;
+    for (engine::GameObject* o : world.objects())
+        for (const auto& c : o->components()) {
+            engine::Vector3 corners[4];
+            if (auto* sr = dynamic_cast<engine::SpriteRenderer*>(c.get())) {
+                sr->worldCorners(corners);
+                quad(corners, view, sr->drawSize(), perUnit, sr->sprite);
+            } else if (auto* m = dynamic_cast<engine::SpriteMask*>(c.get())) {
+                m->worldCorners(corners);
+                quad(corners, view, m->drawSize(), perUnit, m->sprite);
+            } else if (auto* image = dynamic_cast<engine::Image*>(c.get())) {
+                if (image->sprite.empty()) continue;
+                engine::Rect r = image->localRect();
+                engine::Canvas* canvas = engine::Canvas::rootOf(image->gameObject());
+                View v = view;
+                float k = perUnit;  // pixels per local unit when scaled to nothing
+                if (canvas) {
+                    // A canvas the frame paints is laid out first, as the paint does; an inactive
+                    // one is read as it stands.
+                    if (canvas->isActiveAndEnabled() &&
+                        std::find(laidOut.begin(), laidOut.end(), canvas) == laidOut.end()) {
+                        canvas->applyLayout();
+                        laidOut.push_back(canvas);
+                    }
+                    v.overlay = canvas->renderMode == engine::RenderMode::ScreenSpaceOverlay;
+                    k = canvas->scaleFactor();
+                }
+                const engine::Transform& t = image->transform();
+                engine::Vector3 q[4] = {t.transformPoint({r.x, r.y, 0}), t.transformPoint({r.x, r.y + r.height, 0}),
+                                        t.transformPoint({r.x + r.width, r.y + r.height, 0}),
+                                        t.transformPoint({r.x + r.width, r.y, 0})};
+                quad(q, v, {std::fabs(r.width), std::fabs(r.height)}, k, image->sprite);
+            }
+        }
+    return out;
+}
+
 void Painter::paint(engine::World& world) {
     engine::DrawList list = engine::DrawList::collect(world);
     View view;
@@ -531,6 +594,16 @@ void Painter::paint(engine::World& world) {
     view.h = world.screen().height;
     view.camPosition = list.cameraPosition;
     view.camSize = list.cameraSize;
+    if (&world != preparedWorld_ || world.sceneLoadCount() != preparedLoad_ || view.w != preparedW_ ||
+        view.h != preparedH_) {
+        // A new scene or frame size: its drawings are rasterised together, not one by one as the
+        // frame meets them.
+        preparedWorld_ = &world;
+        preparedLoad_ = world.sceneLoadCount();
+        preparedW_ = view.w;
+        preparedH_ = view.h;
+        sprites_.prepare(showings(world, view.w, view.h, view.camSize));
+    }
     target_ = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color b = toSdl(list.background);

@@ -38,6 +38,11 @@ public:
     bool exactMasks() const { return exactMasks_; }
     // The size of the frame drawn into; another size rasterises the drawings again.
     void setFrameSize(int w, int h) { sprites_.setFrameSize(w, h); }
+    // Every sprite the world's renderers, masks and interface images show, on active and inactive
+    // objects alike, at the largest size each is shown at in a w x h frame seen by a camera of
+    // that orthographic size (scaled down to nothing, waiting to pop in: at its unscaled size).
+    // The first frame of a scene, and of a new frame size, rasterises them in one batch.
+    static std::vector<SpriteTextures::Showing> showings(engine::World& world, int w, int h, float cameraSize);
 
 private:
     struct Tex {
@@ -83,6 +88,9 @@ private:
     std::map<int, TTF_Font*> fonts_;
     bool fontMissing_ = false;
     SDL_Texture* target_ = nullptr;  // the frame being drawn
+    // The scene and frame size whose drawings were last rasterised in a batch.
+    const engine::World* preparedWorld_ = nullptr;
+    int preparedLoad_ = -1, preparedW_ = 0, preparedH_ = 0;
 };
 
 }  // namespace frontend

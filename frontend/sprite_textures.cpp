@@ -3,9 +3,15 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <numeric>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/core/math.h"
@@ -132,6 +138,62 @@ SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, 
     return s;
 }
 
+void rasteriseAll(std::vector<RasterJob>& jobs, const std::function<void(RasterJob&)>& done) {
+    // The largest rasters first, so that the last jobs handed out are small ones and the workers
+    // finish together.
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    auto pixels = [&](std::size_t i) { return jobs[i].viewW * jobs[i].viewH * jobs[i].scale * jobs[i].scale; };
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return pixels(a) > pixels(b); });
+    auto run = [](RasterJob& j) {
+        j.surface = j.svg ? rasteriseDrawing(*j.svg, j.viewW, j.viewH, j.scale, &j.error) : nullptr;
+        if (!j.svg) j.error = "no drawing";
+        if (j.surface && j.format && j.surface->format->format != j.format) {
+            // A lossless reordering of the channels, done here rather than on the texture's thread.
+            if (SDL_Surface* c = SDL_ConvertSurfaceFormat(j.surface, j.format, 0)) {
+                SDL_FreeSurface(j.surface);
+                j.surface = c;
+            }
+        }
+    };
+    std::atomic<std::size_t> next{0};
+    std::mutex m;
+    std::condition_variable cv;
+    std::vector<std::size_t> finished;
+    auto work = [&] {
+        for (std::size_t k; (k = next.fetch_add(1)) < order.size();) {
+            run(jobs[order[k]]);
+            std::lock_guard<std::mutex> lock(m);
+            finished.push_back(order[k]);
+            cv.notify_one();
+        }
+    };
+    unsigned hardware = std::max(1u, std::thread::hardware_concurrency());
+    std::size_t workers = std::min<std::size_t>({hardware, 8, jobs.size()});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < workers; ++i) {
+        try {
+            threads.emplace_back(work);
+        } catch (const std::system_error&) {
+            break;  // no more threads: the ones there are do the rest
+        }
+    }
+    if (threads.empty()) work();  // no thread at all: this one does every job
+    // This thread hands each finished job on while the workers rasterise the others.
+    for (std::size_t handed = 0; handed < jobs.size();) {
+        std::vector<std::size_t> ready;
+        {
+            std::unique_lock<std::mutex> lock(m);
+            cv.wait(lock, [&] { return !finished.empty(); });
+            ready.swap(finished);
+        }
+        for (std::size_t i : ready)
+            if (done) done(jobs[i]);
+        handed += ready.size();
+    }
+    for (std::thread& t : threads) t.join();
+}
+
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 SpriteTextures::~SpriteTextures() {
@@ -208,39 +270,102 @@ SpriteTextures::Texture SpriteTextures::get(const engine::SpriteInfo& info, floa
         } else {
             s = rasteriseDrawing(e.bytes, view.x, view.y, scale, &why);
         }
-        SDL_Texture* t = s ? SDL_CreateTextureFromSurface(renderer_, s) : nullptr;
-        if (s && !t) why = SDL_GetError();
-        if (s) SDL_FreeSurface(s);
-        if (!t) {
+        Raster* made = s ? keep(e, s, scale, why) : nullptr;
+        if (!made) {
             if (e.rasters.empty()) {
-                engine::log("Sprite " + info.name + ": " + e.file.string() + " cannot be drawn (" + why +
-                            "): drawn as a placeholder");
-                e.drawable = false;
-                e.bytes.clear();
+                refuse(info, e, why);
                 return placeholder(info);
             }
             // Out of texture memory at this size: the nearest raster there is will do.
             best = &e.rasters.front();
         } else {
-            ++rasterisations_;
-            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-            Raster r;
-            r.texture = t;
-            r.scale = scale;
-            SDL_QueryTexture(t, nullptr, nullptr, &r.w, &r.h);
-            if (e.rasters.size() >= kSizesPerSprite) {
-                auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(), [](const Raster& a, const Raster& b) {
-                    return a.lastUse < b.lastUse;
-                });
-                SDL_DestroyTexture(oldest->texture);
-                e.rasters.erase(oldest);
-            }
-            e.rasters.push_back(r);
-            best = &e.rasters.back();
+            best = made;
         }
     }
     best->lastUse = uses_;
     return {best->texture, best->w, best->h, false};
+}
+
+SpriteTextures::Raster* SpriteTextures::keep(Entry& e, SDL_Surface* s, float scale, std::string& why) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (!t) {
+        why = SDL_GetError();
+        return nullptr;
+    }
+    ++rasterisations_;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Raster r;
+    r.texture = t;
+    r.scale = scale;
+    SDL_QueryTexture(t, nullptr, nullptr, &r.w, &r.h);
+    if (e.rasters.size() >= kSizesPerSprite) {
+        auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(),
+                                       [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+        SDL_DestroyTexture(oldest->texture);
+        e.rasters.erase(oldest);
+    }
+    e.rasters.push_back(r);
+    return &e.rasters.back();
+}
+
+void SpriteTextures::refuse(const engine::SpriteInfo& info, Entry& e, const std::string& why) {
+    engine::log("Sprite " + info.name + ": " + e.file.string() + " cannot be drawn (" + why +
+                "): drawn as a placeholder");
+    e.drawable = false;
+    e.bytes.clear();
+}
+
+Uint32 SpriteTextures::textureFormat() const {
+    // As SDL_CreateTextureFromSurface chooses: the surface's own format when the renderer takes
+    // it, else the first ordinary format with alpha.
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (info.texture_formats[i] == SDL_PIXELFORMAT_RGBA32) return 0;
+    for (Uint32 i = 0; i < info.num_texture_formats; ++i)
+        if (!SDL_ISPIXELFORMAT_FOURCC(info.texture_formats[i]) && SDL_ISPIXELFORMAT_ALPHA(info.texture_formats[i]))
+            return info.texture_formats[i];
+    return 0;
+}
+
+void SpriteTextures::prepare(const std::vector<Showing>& showings) {
+    struct Pending {
+        const engine::SpriteInfo* info;
+        Entry* entry;
+    };
+    std::vector<Pending> pending;
+    std::vector<RasterJob> jobs;
+    for (const Showing& sh : showings) {
+        if (!sh.info) continue;
+        Entry& e = entry(*sh.info);
+        if (!e.drawable || e.image) continue;
+        if (std::any_of(pending.begin(), pending.end(), [&](const Pending& p) { return p.entry == &e; })) continue;
+        engine::Vector2 view = sh.info->pixelSize();
+        // The scale get() rasterises a first showing at, when no raster covers it.
+        float need = coverScale(view.x, view.y, std::fabs(sh.w), std::fabs(sh.h));
+        bool covered = std::any_of(e.rasters.begin(), e.rasters.end(), [&](const Raster& r) {
+            return r.scale >= need * 0.999f && r.scale <= need * kReuse;
+        });
+        if (covered) continue;
+        RasterJob job;
+        job.svg = &e.bytes;
+        job.viewW = view.x;
+        job.viewH = view.y;
+        job.scale = coverScale(view.x, view.y, view.x * need, view.y * need);
+        jobs.push_back(std::move(job));
+        pending.push_back({sh.info, &e});
+    }
+    if (jobs.empty()) return;
+    Uint32 format = textureFormat();
+    for (RasterJob& job : jobs) job.format = format;
+    // Each raster becomes a texture on this thread as soon as it is done.
+    rasteriseAll(jobs, [&](RasterJob& job) {
+        const Pending& p = pending[static_cast<std::size_t>(&job - jobs.data())];
+        std::string why = job.error;
+        if (job.surface && keep(*p.entry, job.surface, job.scale, why)) return;
+        if (p.entry->rasters.empty()) refuse(*p.info, *p.entry, why);
+    });
 }
 
 SpriteTextures::Texture SpriteTextures::placeholder(const engine::SpriteInfo& info) {

@@ -17,12 +17,17 @@
 // The loading functions at the bottom need no window or renderer: the drawings' tests and
 // benchmarks use them to rasterise exactly as the window does.
 //
+// Batches: prepare() rasterises many drawings at once on worker threads (a scene's drawings when it
+// loads, so its first frame and its popups need no rasterisation one by one); the textures are
+// made on the caller's thread. A drawing it cannot draw is the placeholder, logged once, as in get().
+//
 // Ownership: a SpriteTextures owns every texture it makes and destroys them with itself; the
 // renderer must outlive it. Internal to the front end.
 #pragma once
 #include <SDL.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -50,6 +55,15 @@ public:
     Texture get(const engine::SpriteInfo& info, float shownW, float shownH);
     // The placeholder of `info`, whatever drawing it has (plain shapes such as line caps).
     Texture placeholder(const engine::SpriteInfo& info);
+    // A sprite shown over w x h pixels.
+    struct Showing {
+        const engine::SpriteInfo* info = nullptr;
+        float w = 0, h = 0;
+    };
+    // Rasterises in one parallel batch every drawing that get() would rasterise for these
+    // showings (none of their rasters covers the size yet), so that get() at those sizes reuses
+    // them. Plain images and sprites without a drawing are left to get().
+    void prepare(const std::vector<Showing>& showings);
     // The size of the frame sprites are shown in; another size drops every raster.
     void setFrameSize(int w, int h);
     // Number of rasterisations made so far (drawings only).
@@ -75,7 +89,14 @@ private:
 
     Entry& entry(const engine::SpriteInfo& info);
     void drop(Entry& e);
+    // Makes a texture of `s` (freed here) and keeps it as e's raster at `scale`; nullptr with the
+    // reason in `why` when the renderer cannot.
+    Raster* keep(Entry& e, SDL_Surface* s, float scale, std::string& why);
+    // The drawing cannot be drawn: logged once, and the sprite is its placeholder from now on.
+    void refuse(const engine::SpriteInfo& info, Entry& e, const std::string& why);
     Texture makePlaceholder(const engine::SpriteInfo& info);
+    // The format SDL_CreateTextureFromSurface gives a texture of an RGBA32 surface on this renderer.
+    Uint32 textureFormat() const;
 
     SDL_Renderer* renderer_;
     std::map<std::string, Entry, std::less<>> entries_;
@@ -98,6 +119,22 @@ bool isSvgFile(const std::filesystem::path& file);
 // nullptr with the reason in `error` when the loader cannot parse it or it draws nothing.
 SDL_Surface* rasteriseDrawing(const std::string& svg, float viewW, float viewH, float scale,
                               std::string* error);
+
+// A drawing to rasterise in a batch (rasteriseAll).
+struct RasterJob {
+    const std::string* svg = nullptr;  // the file's bytes
+    float viewW = 0, viewH = 0, scale = 0;
+    // The pixel format to hand the raster over in (the renderer's texture format, so that making
+    // the texture is a plain copy); 0 keeps RGBA32.
+    Uint32 format = 0;
+    SDL_Surface* surface = nullptr;  // the result, which the caller frees; nullptr on failure
+    std::string error;               // why it failed
+};
+// Rasterises every job (rasteriseDrawing) on worker threads, the largest rasters first, calls
+// `done` on the calling thread for each job as it finishes (so that its texture is made while the
+// others rasterise), and returns when all are done. SDL_image's SVG loader builds its own parser
+// and rasteriser in each call and shares no state between calls, so calls run concurrently.
+void rasteriseAll(std::vector<RasterJob>& jobs, const std::function<void(RasterJob&)>& done = {});
 
 // The scale at which a drawing of viewW x viewH covers shownW x shownH pixels, bounded so the
 // raster stays within 4096 pixels a side.

@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -161,6 +163,48 @@ TEST_F(SpriteTexturesTest, AMissingOrBrokenDrawingIsThePlaceholderLoggedOnceNami
     EXPECT_EQ(textures.rasterisations(), 0u);
     // A good drawing beside them is still drawn.
     EXPECT_FALSE(textures.get(sprite("halves"), 144, 72).placeholder);
+}
+
+TEST_F(SpriteTexturesTest, ABatchRasterisesWhatGetWouldAndABrokenDrawingInItIsThePlaceholderLoggedOnce) {
+    engine::LogCapture log;
+    frontend::SpriteTextures textures(renderer_);
+    textures.setFrameSize(1280, 720);
+    // Several good drawings beside a broken and a missing one, so the workers share them out.
+    std::vector<engine::SpriteInfo> infos;
+    for (int i = 0; i < 6; ++i) {
+        std::string name = "good" + std::to_string(i);
+        write((name + ".svg").c_str(), kHalves);
+        infos.push_back(sprite(name.c_str()));
+    }
+    infos.push_back(sprite("broken"));
+    infos.push_back(sprite("missing"));
+    std::vector<frontend::SpriteTextures::Showing> batch;
+    for (std::size_t i = 0; i < infos.size(); ++i) {
+        float w = 60.0f + 20.0f * static_cast<float>(i);
+        batch.push_back({&infos[i], w, w / 2});
+    }
+    batch.push_back({&infos[0], 60, 30});  // shown twice: one raster
+    textures.prepare(batch);
+    EXPECT_EQ(textures.rasterisations(), 6u);
+    textures.prepare(batch);  // all covered: nothing again
+    EXPECT_EQ(textures.rasterisations(), 6u);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        frontend::SpriteTextures::Texture t = textures.get(*batch[i].info, batch[i].w, batch[i].h);
+        ASSERT_NE(t.texture, nullptr) << batch[i].info->name;
+        bool good = batch[i].info->name.rfind("good", 0) == 0;
+        EXPECT_EQ(t.placeholder, !good) << batch[i].info->name;
+        if (good) {
+            EXPECT_GE(t.w, static_cast<int>(batch[i].w)) << batch[i].info->name;
+        }
+    }
+    EXPECT_EQ(textures.rasterisations(), 6u) << "get() reuses the batch's rasters";
+    for (const char* name : {"broken", "missing"}) {
+        std::string file = (dir_ / "sprites" / (std::string(name) + ".svg")).string();
+        int lines = 0;
+        for (const std::string& l : log.lines())
+            if (l.find(file) != std::string::npos && l.find(name) != std::string::npos) ++lines;
+        EXPECT_EQ(lines, 1) << name;
+    }
 }
 
 }  // namespace

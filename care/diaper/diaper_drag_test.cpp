@@ -71,7 +71,7 @@ StandInDiaper& manager(Sim& sim) {
 TEST(Drag, TheDiaperGameAddsItsFifteenRowsOnceHoweverOftenItRegisters) {
     setUp();
     care::registerCare();
-    EXPECT_EQ(Drag::rows.size(), 15u) << "key 100 stays free for the bedtime game's toy row";
+    EXPECT_EQ(Drag::rows.size(), 16u) << "the diaper game's fifteen and the bedtime game's toy row at key 100";
 }
 
 TEST(Drag, ALockedObjectSoundsAndRunsItsPressRowsButNeverMoves) {

@@ -9,6 +9,7 @@ namespace care {
 using common::DragEvent;
 using common::named;
 using common::otherNamed;
+using common::otherTagged;
 using common::tagged;
 using engine::GameObject;
 
@@ -62,6 +63,12 @@ void addEatingDragRows() {
          [](Drag4&, GameObject*) { setHand(&EatingManager::machineHand, false); }},
 
         // ---- trigger enter
+        {1400, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "CatFood") && otherNamed(other, "CatBowl"); },
+         [](Drag4& d, GameObject* other) { manager().CatFoodCollider(own(d), *other); }},
+        {1500, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return tagged(d, "Player") && otherNamed(other, "Bib"); },
+         [](Drag4& d, GameObject* other) { manager().changeBib(own(d), *other); }},
         {1600, DragEvent::TriggerEnter,
          [](Drag4& d, GameObject* other) { return named(d, "sugar") && otherNamed(other, "feeder"); },
          [](Drag4& d, GameObject*) { manager().FeederCollider(own(d)); }},
@@ -89,6 +96,35 @@ void addEatingDragRows() {
         {2000, DragEvent::TriggerEnter,
          [](Drag4& d, GameObject* other) { return named(d, "feeder") && otherNamed(other, "bg"); },
          [](Drag4& d, GameObject*) { manager().MachineTouch(own(d)); }},
+        {2100, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return tagged(d, "part") && otherNamed(other, "jug"); },
+         [](Drag4& d, GameObject* other) { manager().PartIn(own(d), *other); }},
+        {2200, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "milkBottle") && otherNamed(other, "jug"); },
+         [](Drag4& d, GameObject*) { manager().JugCollider(own(d)); }},
+        {2300, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "sugartool3") && otherNamed(other, "jug"); },
+         [](Drag4& d, GameObject*) { manager().JugCollider2(own(d)); }},
+        {2400, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "Dshake") && otherNamed(other, "mouthCollider"); },
+         [](Drag4& d, GameObject*) { manager().drinkingshake(own(d)); }},
+        {2500, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "iceCream") && otherNamed(other, "mouthCollider"); },
+         [](Drag4&, GameObject*) { manager().EatIceCream(); }},
+        {2600, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "shake") && otherNamed(other, "mouthCollider"); },
+         [](Drag4& d, GameObject* other) { manager().DringShakek(own(d), *other); }},
+        {2700, DragEvent::TriggerEnter,
+         [](Drag4& d, GameObject* other) { return named(d, "Fried") && otherNamed(other, "mouthCollider"); },
+         [](Drag4& d, GameObject* other) { manager().DringShakek2(own(d), *other); }},
+
+        // ---- trigger stay, once per physics step
+        {2800, DragEvent::TriggerStay,
+         [](Drag4& d, GameObject* other) { return named(d, "knife") && otherTagged(other, "fruit"); },
+         [](Drag4& d, GameObject* other) { manager().fruitCollider(own(d), *other); }},
+        {2900, DragEvent::TriggerStay,
+         [](Drag4& d, GameObject* other) { return named(d, "Tissue") && otherNamed(other, "mouthCollider"); },
+         [](Drag4& d, GameObject*) { manager().TissueCollider(own(d)); }},
     });
 }
 

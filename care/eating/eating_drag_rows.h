@@ -9,9 +9,10 @@
 // The rows reach the manager only through EatingManager::Instance and throw MissingReference
 // while there is none (the failure guard logs it and the handler ends there), so Drag4 belongs in
 // scenes with an EatingManager. Keys, in the table's order: 100 to 1300 the press and release
-// rows; 1400 and 1500 are kept for the contacts of the cat food with its bowl and of a bib image
-// with the bib; 1600 to 2000 the contacts of the milk and cereal chain and the table foods; the
-// later contact rows follow from 2100.
+// rows; 1400 and 1500 the contacts of the cat food with its bowl and of a bib image with the bib;
+// 1600 to 2000 the contacts of the milk and cereal chain and the table foods; 2100 to 2700 the
+// fruit shake's jug and glass, the ice cream, the shakes and the fries; 2800 and 2900 the
+// trigger-stay rows of the knife on a fruit and the tissue on the mouth.
 #pragma once
 
 namespace care {

@@ -315,6 +315,14 @@ void EatingManager::describe(engine::Describer<EatingManager>& d) {
         return std::nullopt;
     });
     d.minSize("tableFoods", &M::tableFoods, 14);
+    // Every third piece in the jug brings the milk bottle: a fruit with fewer pieces could never
+    // bring it, and its shake would stop there.
+    d.require([](const M& m) -> std::optional<std::string> {
+        for (const ObjectRef& fruit : m.fruits)
+            if (fruit && fruit->transform().childCount() < 3)
+                return "fruit '" + fruit->name + "' needs at least three pieces";
+        return std::nullopt;
+    });
 
     d.method("ShowFeederWorking", &M::ShowFeederWorking);
     d.method("ShowFeederWorking2", &M::ShowFeederWorking2);
@@ -334,6 +342,13 @@ void EatingManager::describe(engine::Describer<EatingManager>& d) {
     d.method("startmachine2", &M::startmachine2);
     d.method("StopMachine2", &M::StopMachine2);
     d.method("EatPizza", &M::EatPizza);
+    d.method("JugCollider", &M::JugCollider);
+    d.method("JugCollider2", &M::JugCollider2);
+    d.method("startmachine", &M::startmachine);
+    d.method("StopMachine", &M::StopMachine);
+    d.method("drinkingshake", &M::drinkingshake);
+    d.method("TissueCollider", &M::TissueCollider);
+    d.method("EatIceCream", &M::EatIceCream);
 
     d.routine("ButtonIn", &M::ButtonIn);
     d.routine("sugarcome", &M::sugarcome);
@@ -342,6 +357,14 @@ void EatingManager::describe(engine::Describer<EatingManager>& d) {
     d.routine("hideSlider2", &M::hideSlider2);
     d.routine("drinkingWait", &M::drinkingWait);
     d.routine("pizzaWait", &M::pizzaWait);
+    d.routine("shakewaitttt", &M::shakewaitttt);
+    d.routine("shakewaitttt2", &M::shakewaitttt2);
+    d.routine("sugarcome3", &M::sugarcome3);
+    d.routine("sugarcome4", &M::sugarcome4);
+    d.routine("hideSlider", &M::hideSlider);
+    d.routine("shakeWait", &M::shakeWait);
+    d.routine("TissueReset", &M::TissueReset);
+    d.routine("iceCreamWait", &M::iceCreamWait);
 }
 
 void registerEating(engine::Registry& registry) {

@@ -7,7 +7,9 @@
 //
 // The code is split by activity: eating_manager.cpp holds the data, the start step and the mode
 // buttons; eating_milk_cereal.cpp the milk bottle and cereal bowl chain (milk, sugar, the warmer or
-// cereal machine, drinking); eating_table.cpp the food table's buttons and bites.
+// cereal machine, drinking); eating_shake.cpp the fruit shake (knife, jug, mixer, glass);
+// eating_table.cpp the food table's buttons and bites and the shakes and fries; eating_extras.cpp
+// the bib, the tissue, the ice cream and the cat food.
 //
 // Route flags (preferences) decide what a start opens: `isfeeder` (a one-shot request for milk
 // mode), `isCereal` (cereal mode, kept until something writes 0), `cone` (the ice cream comes in
@@ -94,8 +96,26 @@ public:
     void StopMachine2();
     void drinkFeeder(engine::GameObject& bottle, engine::GameObject& mouth);
 
-    // A table food (or the cereal spoon) at the mouth.
+    // A table food (or the cereal spoon) at the mouth; a shake or fries from their grids.
     void EatPizza(engine::GameObject& food);
+    void DringShakek(engine::GameObject& shake, engine::GameObject& mouth);
+    void DringShakek2(engine::GameObject& fries, engine::GameObject& mouth);
+
+    // The fruit shake: the knife on the fruit, pieces, milk and sugar into the jug, the mixer and
+    // the glass at the mouth.
+    void fruitCollider(engine::GameObject& knife, engine::GameObject& fruit);
+    void PartIn(engine::GameObject& piece, engine::GameObject& jug);
+    void JugCollider(engine::GameObject& bottle);
+    void JugCollider2(engine::GameObject& sugar);
+    void startmachine();
+    void StopMachine();
+    void drinkingshake(engine::GameObject& glass);
+
+    // The bib, the tissue, the ice cream and the cat food.
+    void changeBib(engine::GameObject& bibImage, engine::GameObject& bib);
+    void TissueCollider(engine::GameObject& tissue);
+    void EatIceCream();
+    void CatFoodCollider(engine::GameObject& catFood, engine::GameObject& bowl);
 
     // Timed sequences, in game time.
     engine::Routine ButtonIn();
@@ -105,6 +125,16 @@ public:
     engine::Routine hideSlider2();
     engine::Routine drinkingWait();
     engine::Routine pizzaWait(engine::Ref<engine::GameObject> food);
+    engine::Routine shakewaitttt(engine::Ref<engine::GameObject> shake);
+    engine::Routine shakewaitttt2(engine::Ref<engine::GameObject> fries);
+    engine::Routine fruitWait(engine::Ref<engine::GameObject> piece, engine::Ref<engine::GameObject> jug);
+    engine::Routine sugarcome3();
+    engine::Routine sugarcome4();
+    engine::Routine hideSlider();
+    engine::Routine shakeWait();
+    engine::Routine TissueReset(engine::Ref<engine::GameObject> tissue);
+    engine::Routine iceCreamWait();
+    engine::Routine FoodWait(engine::Ref<engine::GameObject> catFood, engine::Ref<engine::GameObject> bowl);
 
     static void describe(engine::Describer<EatingManager>& d);
 
@@ -117,8 +147,11 @@ private:
     engine::GameObject& currentMachine() const;
     // One frame of the warmer or cereal machine while it runs, and its completion.
     void feederMachineFrame();
+    // One frame of the mixer while it runs, and its completion.
+    void mixerFrame();
     // The kept character's dirty-mouth layer, shown fully opaque.
     void dirtyMouth();
+    engine::GameObject& dirtLayer() const;
 
     int character_ = 0;
     // Set when the warmer or cereal machine completes its run, cleared when its button is offered

@@ -3,11 +3,15 @@
 // step, mode buttons and machines.
 #include "care/eating/eating_manager.h"
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include "engine/core/scene_loader.h"
 
 #include "care/eating/drag4.h"
 #include "care/register_care.h"
@@ -55,6 +59,13 @@ constexpr const char* kMachineButton = "/Canvas/FeederMachineButton";
 constexpr const char* kMachineHand = "/Canvas/FeederMachineButtonHand";
 constexpr const char* kSlider = "/Canvas/StatusSlider";
 constexpr Vector3 kToolSpot{3.13f, -1.66f, 0};
+constexpr const char* kKnife = "/shakeWoking/knife";
+constexpr const char* kJug = "/shakeWoking/Mixer/jug";
+constexpr const char* kMilkBottle = "/shakeWoking/milkBottle";
+constexpr const char* kMilkLayer = "/shakeWoking/Mixer/jug/MilkLayer";
+constexpr const char* kShakeLayer = "/shakeWoking/Mixer/jug/ShakeLayer";
+constexpr const char* kBlade = "/shakeWoking/Mixer/jug/Blade";
+constexpr const char* kShakeSugar = "/shakeWoking/sugartool3";
 
 std::string character(int i) {
     return "/Characters/Character" + std::to_string(i);
@@ -137,6 +148,185 @@ struct Game {
 
     void milkMode() { ASSERT_NO_FATAL_FAILURE(clickReload("/Canvas/ButtonBar/Milk")); }
     void cerealMode() { ASSERT_NO_FATAL_FAILURE(clickReload("/Canvas/ButtonBar/Cereal")); }
+
+    // A fruit button, then the knife held on the fruit until it is cut; answers the physics steps
+    // the cut took. The pieces' offsets from where they were are checked against their range.
+    int cutFruit(const std::string& button, const std::string& fruit) {
+        click("/Canvas/FruitButtons/" + button);
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at(fruit), {0.76f, -2.7f, 0}));
+        EXPECT_TRUE(armed(kKnife));
+        std::vector<Vector3> before;
+        for (int i = 0; i < 3; ++i) before.push_back(obj(piece(fruit, i)).transform().localPosition());
+        sim.press(kKnife);
+        sim.frame();
+        sim.moveTo(fruit);
+        int steps = 0;
+        while (!locked(kKnife) && steps < 400) {
+            sim.fixedSteps(1);
+            ++steps;
+        }
+        EXPECT_TRUE(locked(kKnife));
+        EXPECT_FALSE(playing("BlastSound"));
+        EXPECT_FALSE(shown(kSlider));
+        EXPECT_FALSE(colliderOn(fruit));
+        sim.release();
+        sim.frame();
+        for (int i = 0; i < 3; ++i) {
+            const Vector3 d = obj(piece(fruit, i)).transform().localPosition() - before[i];
+            EXPECT_TRUE(d.x >= 0.1f && d.x <= 1 && d.y >= 0.1f && d.y <= 0.4f && d.z == 0) << i;
+            EXPECT_TRUE(colliderOn(piece(fruit, i))) << i;
+        }
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at(kKnife), {0, -10, 0}));
+        return steps;
+    }
+    static std::string piece(const std::string& fruit, int i) { return fruit + "/Piece" + std::to_string(i); }
+
+    // The three pieces into the jug (a press takes whichever piece is on top), then the milk
+    // bottle that the third brings.
+    void piecesAndMilk(const std::string& fruit) {
+        const Vector3 bottleFrom = at(kMilkBottle);
+        for (int n = 0; n < 3; ++n) {
+            auto inJug = [&] {
+                int count = 0;
+                for (int i = 0; i < 3; ++i) count += locked(piece(fruit, i));
+                return count;
+            };
+            std::string next;
+            for (int i = 0; i < 3 && next.empty(); ++i)
+                if (!locked(piece(fruit, i))) next = piece(fruit, i);
+            ASSERT_NO_FATAL_FAILURE(dragOnto(next, kJug, [&] { return inJug() == n + 1; }));
+            sim.seconds(1.1f);
+            for (int i = 0; i < 3; ++i) {
+                if (!locked(piece(fruit, i))) continue;
+                EXPECT_TRUE(near(at(piece(fruit, i)), at(kJug))) << i;
+            }
+            EXPECT_EQ(near(at(kMilkBottle), bottleFrom), n < 2) << "the third piece brings the bottle";
+        }
+        EXPECT_TRUE(armed(kMilkBottle));
+        EXPECT_TRUE(near(at(kMilkBottle), {3.2f, -1.63f, 0}));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(kMilkBottle, kJug, [&] { return locked(kMilkBottle); }));
+        EXPECT_TRUE(sim.get<shell::ScaleHelper2>(kMilkLayer).enabled());
+        EXPECT_TRUE(playing("LiquadSound"));
+    }
+
+    // Milk poured: the sugar, the mixer held until the shake is done, the glass to the mouth.
+    void sugarMixerAndGlass(const std::string& fruit) {
+        sim.seconds(5.6f);
+        EXPECT_FALSE(playing("LiquadSound"));
+        ASSERT_TRUE(armed(kShakeSugar));
+        EXPECT_TRUE(near(at(kShakeSugar), {3.18f, -2.17f, 0}));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(kShakeSugar, kJug, [&] { return locked(kShakeSugar); }));
+        EXPECT_TRUE(playing("SugarSound"));
+        sim.seconds(5.1f);
+        EXPECT_FALSE(playing("SugarSound"));
+        EXPECT_TRUE(shown("/Canvas/machineButton"));
+        EXPECT_TRUE(shown("/Canvas/buttonHand"));
+        EXPECT_TRUE(shown(kBlade));
+        EXPECT_FALSE(shown(fruit));
+        sim.seconds(0.5f);
+        EXPECT_TRUE(near(at(kShakeSugar), {3.18f, -10, 0}));
+        EXPECT_TRUE(locked(kShakeSugar));
+
+        // The mixer, held: stopped halfway it keeps its progress and shows its hint again.
+        sim.press("/Canvas/machineButton");
+        sim.frame();
+        EXPECT_TRUE(manager().isMachine);
+        EXPECT_TRUE(playing("MachineSound"));
+        EXPECT_FALSE(shown("/Canvas/buttonHand"));
+        EXPECT_TRUE(sim.get<shell::RotateHelper>(kBlade).enabled());
+        sim.frames(99);
+        sim.release();
+        sim.frame();
+        EXPECT_FALSE(manager().isMachine);
+        EXPECT_TRUE(shown("/Canvas/buttonHand"));
+        EXPECT_NEAR(slider().value(), 0.2f, 0.0025f);
+        EXPECT_NEAR(shakeAlpha(), 0.2f, 0.0025f) << "the colour fades in with the slider";
+        sim.press("/Canvas/machineButton");
+        sim.frame();
+        int frames = 1;
+        while (shown("/Canvas/machineButton") && frames < 600) {
+            sim.frame();
+            ++frames;
+        }
+        EXPECT_EQ(100 + frames, 486) << "the same frames as one hold from 0 to 0.97";
+        EXPECT_EQ(shakeAlpha(), 1);
+        EXPECT_FALSE(shown(kSlider));
+        EXPECT_FALSE(playing("MachineSound"));
+        sim.release();
+        sim.frame();
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0, -1.74f, 0}));
+        EXPECT_TRUE(colliderOn("/Dshake"));
+        EXPECT_FALSE(locked("/Dshake"));
+        sim.seconds(1.5f);
+        EXPECT_FALSE(obj("/shakeWoking").activeSelf());
+
+        ASSERT_NO_FATAL_FAILURE(dragOnto("/Dshake", mouth(0), [&] { return locked("/Dshake"); }));
+        EXPECT_TRUE(playing("DrinkingSound"));
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0.5f, -1.15f, 0}));
+        EXPECT_EQ(state(0), "BoyEating");
+        sim.seconds(4.0f);
+        EXPECT_EQ(state(0), "Boyclap");
+        EXPECT_FALSE(playing("DrinkingSound"));
+        EXPECT_EQ(dirt(0).color.a, 1);
+        sim.seconds(0.6f);
+        EXPECT_TRUE(near(at("/Dshake"), {0.03f, -6, 0}));
+        EXPECT_TRUE(locked("/Dshake"));
+    }
+
+    // A food button of the table, then its food to the mouth, bitten to the end: the spoon comes
+    // back armed, every other food stays locked.
+    void eatTableFood(const std::string& button, const std::string& food) {
+        click("/Canvas/pizzaGrid/" + button);
+        ASSERT_TRUE(armed(food));
+        ASSERT_NO_FATAL_FAILURE(dragOnto(food, mouth(characterIndex()), [&] { return locked(food); }));
+        EXPECT_TRUE(playing("EatSound"));
+        EXPECT_TRUE(sim.get<engine::Animation>(food).isPlaying());
+        sim.seconds(4.6f);
+        EXPECT_FALSE(playing("EatSound"));
+        EXPECT_TRUE(shown(character(characterIndex()) + "/DirtLayer"));
+        EXPECT_EQ(dirt(characterIndex()).color.a, 1);
+        EXPECT_EQ(locked(food), food.find("spoon") == std::string::npos);
+    }
+    int characterIndex() { return manager().characterIndex(); }
+
+    // The tissue held on the mouth until a wipe completes; answers the physics steps it rubbed.
+    int wipe() {
+        const std::string tissue = "/TissueBox/Tissue";
+        sim.press(tissue);
+        sim.frame();
+        sim.moveTo(mouth(characterIndex()));
+        int rubs = 0;
+        float alpha = dirt(characterIndex()).color.a;
+        for (int step = 0; step < 400 && !locked(tissue); ++step) {
+            sim.fixedSteps(1);
+            const float now = dirt(characterIndex()).color.a;
+            if (now < alpha) ++rubs;
+            alpha = now;
+        }
+        EXPECT_TRUE(locked(tissue));
+        EXPECT_FALSE(colliderOn(tissue));
+        EXPECT_FALSE(shown("/Canvas/Slider2"));
+        EXPECT_EQ(sim.get<engine::Slider>("/Canvas/Slider2").value(), 0);
+        EXPECT_TRUE(shown(character(characterIndex()) + "/DirtLayer")) << "faded, not hidden";
+        sim.release();
+        sim.frame();
+        EXPECT_TRUE(near(obj(tissue).transform().localPosition(), Vector3::zero()));
+        sim.seconds(0.9f);
+        EXPECT_TRUE(locked(tissue));
+        sim.seconds(0.2f);
+        EXPECT_FALSE(locked(tissue));
+        EXPECT_TRUE(colliderOn(tissue));
+        EXPECT_TRUE(near(obj(tissue).transform().localPosition(), Vector3::zero()));
+        return rubs;
+    }
+
+    EatingManager& manager() { return sim.get<EatingManager>("/Manager"); }
+    float shakeAlpha() { return sim.get<engine::SpriteRenderer>(kShakeLayer).color.a; }
+    engine::SpriteRenderer& dirt(int c) { return sim.get<engine::SpriteRenderer>(character(c) + "/DirtLayer"); }
 
     // Milk mode from its reload up to the warmer's start button.
     void toWarmer() {
@@ -755,21 +945,30 @@ TEST(EatingLevel, AToolPressedWhileItGlidesInFollowsOnceItArrives) {
 
 // ---- the pointer road ----------------------------------------------------------------------------
 
-// The milk road as the window would play it (`minigames --scene EatingLevel --script
-// scripts/roads/eating_milk.script`): taps, drags and the held warmer button at fixed times.
-TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
-    setUp();
-    engine::playback::registerInputVerbs();
-    Game g;
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/eating_milk.script");
+// A pointer script played on the game at 60 frames a second, as the window plays it.
+struct Road {
+    Game& g;
+    engine::playback::ScriptRunner script;
     int frames = 0;
-    auto runUntil = [&](double t) {
+    Road(Game& game, const std::string& file)
+        : g(game), script((engine::playback::registerInputVerbs(), engine::playback::ScriptRunner::parseFile(file))) {}
+    void runUntil(double t) {
         while (frames / 60.0 < t) {
             script.runDue(g.sim.world(), frames / 60.0);
             g.sim.frame();
             ++frames;
         }
-    };
+    }
+};
+
+// The milk road as the window would play it (`minigames --scene EatingLevel --script
+// scripts/roads/eating_milk.script`): taps, drags and the held warmer button at fixed times.
+TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
+    setUp();
+    Game g;
+    Road road(g, "scripts/roads/eating_milk.script");
+    auto runUntil = [&](double t) { road.runUntil(t); };
+    auto& script = road.script;
     runUntil(19.5);
     EXPECT_EQ(g.sim.world().sceneLoadCount(), 2) << "the milk button's reload";
     EXPECT_TRUE(g.locked(kWarmerBottle));
@@ -779,6 +978,31 @@ TEST(EatingLevel, TheScriptedPointerRoadEndsWithTheCharacterDrinking) {
     EXPECT_TRUE(near(g.at("/Feederworking"), {0, -12, 0}) || !g.obj("/Feederworking").activeSelf());
     EXPECT_EQ(g.state(0), "BoyEating");
     runUntil(36.0);
+    EXPECT_EQ(g.state(0), "Boyclap");
+    EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// The fruit shake as the window would play it (`minigames --scene EatingLevel --script
+// scripts/roads/eating_shake.script`): the knife held on the apple, the pieces, milk and sugar
+// into the jug, the mixer held and the glass to the mouth.
+TEST(EatingLevel, TheScriptedShakeRoadEndsWithTheCharacterDrinking) {
+    setUp();
+    Game g;
+    Road road(g, "scripts/roads/eating_shake.script");
+    auto runUntil = [&](double t) { road.runUntil(t); };
+    auto& script = road.script;
+    runUntil(10.9);
+    EXPECT_TRUE(g.locked(kKnife));
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(g.locked(Game::piece("/shakeWoking/Apple", i))) << i;
+    runUntil(23.9);
+    EXPECT_TRUE(g.locked(kMilkBottle));
+    EXPECT_TRUE(g.shown("/Canvas/machineButton"));
+    runUntil(34.5);
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(g.locked("/Dshake"));
+    EXPECT_EQ(g.state(0), "BoyEating");
+    runUntil(39.0);
     EXPECT_EQ(g.state(0), "Boyclap");
     EXPECT_TRUE(g.shown(character(0) + "/DirtLayer"));
     EXPECT_TRUE(g.noExceptions()) << g.logText();
@@ -796,7 +1020,7 @@ TEST(EatingLevel, HeldObjectsShowTheirHintHandAndLockedOnesStayPut) {
         bool lockIt;
     };
     const Case cases[] = {
-        {"/BibRack/BibImage1", "/BibHand", false},
+        {"/BibRack/Cell1/BibImage1", "/BibHand", false},
         {kMilkTool, "/feederHand", false},
         {"/TableFoods/Food7/Burger", "/Characters/Character3/MouthHand", false},
         {"/shakeWoking/Apple/Piece1", "/shakeWoking/machineHand", false},
@@ -840,7 +1064,7 @@ TEST(EatingLevel, ABibImageFollowsAfterItsPressRetagsIt) {
     setUp();
     Game g;
     g.sim.frame();
-    const std::string bib = "/BibRack/BibImage0";
+    const std::string bib = "/BibRack/Cell0/BibImage0";
     EXPECT_EQ(g.obj(bib).tag, "Finish");
     g.sim.press(bib);
     g.sim.frame();
@@ -924,5 +1148,341 @@ TEST(EatingLevel, TheSugarAfterTheMilkFollowsTheCerealFlagWhenThePourEnds) {
     }
 }
 
-}  // namespace
+// ---- the fruit shake -------------------------------------------------------------------------------
 
+// A fruit cut, its pieces in the jug, milk, sugar, the mixer and the glass; then a second shake
+// in the same scene: its three pieces bring the bottle armed again, so its milk can be poured.
+TEST(EatingLevel, AFruitShakeIsMadeAndDrunkAndASecondOneCanFollow) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    const int steps = g.cutFruit("0", "/shakeWoking/Apple");
+    EXPECT_NEAR(steps, 162, 1) << "0.006 a physics step up to 0.97";
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Apple"));
+    ASSERT_NO_FATAL_FAILURE(g.sugarMixerAndGlass("/shakeWoking/Apple"));
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    g.cutFruit("1", "/shakeWoking/Banana");
+    EXPECT_TRUE(g.obj("/shakeWoking").activeSelf());
+    EXPECT_FALSE(g.shown("/shakeWoking/Apple"));
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Banana"));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A child grabs the knife while it still slides in: it follows the pointer at once, and held on
+// the fruit it cuts it.
+TEST(EatingLevel, TheKnifeGrabbedWhileItSlidesInCutsTheFruit) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    g.click("/Canvas/FruitButtons/1");
+    g.sim.seconds(0.3f);
+    ASSERT_GT(g.at(kKnife).x, 5) << "still on its way";
+    g.sim.press(kKnife);
+    g.sim.frame();
+    g.sim.seconds(0.3f);  // the fruit too is on its way with the work area
+    g.sim.moveTo("/shakeWoking/Banana");
+    for (int f = 0; f < 400 && !g.locked(kKnife); ++f) g.sim.frame();
+    EXPECT_TRUE(g.locked(kKnife));
+    g.sim.release();
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(kKnife), {0, -10, 0}));
+    EXPECT_TRUE(g.colliderOn(Game::piece("/shakeWoking/Banana", 0)));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A fruit with fewer than three pieces could never bring the milk bottle: such a scene is refused
+// when it loads, naming the fruit.
+TEST(EatingLevel, AFruitWithFewerThanThreePiecesIsRefusedAtLoad) {
+    setUp();
+    std::ifstream in("scenes/EatingLevel.scene.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Json scene = engine::parseSceneText(text, "EatingLevel.scene.json");
+    bool cut = false;
+    for (engine::Json& top : scene["objects"]) {
+        if (top["name"] != "shakeWoking") continue;
+        for (engine::Json& fruit : top["children"])
+            if (fruit["name"] == "Banana") {
+                fruit["children"].erase(fruit["children"].size() - 1);
+                cut = true;
+            }
+    }
+    ASSERT_TRUE(cut);
+    try {
+        Sim sim(scene);
+        ADD_FAILURE() << "loaded";
+    } catch (const std::exception& e) {
+        EXPECT_NE(std::string(e.what()).find("fruit 'Banana' needs at least three pieces"), std::string::npos)
+            << e.what();
+    }
+}
+
+// ---- shakes and fries ------------------------------------------------------------------------------
+
+// A shake or fries goes to the mouth (dirty at once) and shrinks; 5 s later it is back in its cell
+// at full size, and stays so: the reset stops the 10 s shrink that is still running.
+struct DrinkCase {
+    const char* button;
+    const char* item;
+    const char* shrinking;  // the object that shrinks
+    Vector3 target;         // where it goes at the mouth of character 0
+    Vector3 resetAt;        // local, after 5 s
+    Vector3 resetScale;     // of the shrinking object
+};
+
+void drinkFromGrid(Game& g, const DrinkCase& c) {
+    g.click(c.button);
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(std::string(c.item).substr(0, std::string(c.item).find('/', 1))),
+                     g.at("/Canvas/pos") + Vector3{0, 0, 0}, 0.01f))
+        << "the grid rests at pos";
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(c.item, mouth(0), [&] { return g.locked(c.item); }));
+    EXPECT_TRUE(g.shown(character(0) + "/DirtLayer")) << "dirty at the start of the drink";
+    EXPECT_EQ(g.dirt(0).color.a, 1);
+    EXPECT_TRUE(g.playing("HappySound"));
+    EXPECT_FALSE(g.shown(character(0) + "/MouthHand"));
+    g.sim.seconds(1.1f);
+    EXPECT_TRUE(near(g.at(c.item), c.target, 0.02f)) << "the character bobs a little while idle";
+    g.sim.seconds(3.5f);
+    const float midway = g.obj(c.shrinking).transform().localScale().x;
+    EXPECT_GT(midway, 0);
+    EXPECT_LT(midway, c.resetScale.x);
+    g.sim.seconds(0.5f);
+    EXPECT_TRUE(near(g.obj(c.item).transform().localPosition(), c.resetAt));
+    EXPECT_TRUE(near(g.obj(c.shrinking).transform().localScale(), c.resetScale));
+    g.sim.seconds(6.0f);
+    EXPECT_TRUE(near(g.obj(c.shrinking).transform().localScale(), c.resetScale)) << "no shrink after the reset";
+    EXPECT_TRUE(g.locked(c.item));
+}
+
+const DrinkCase kShake{"/Canvas/ButtonBar/ShakeButton", "/ShakeGrid/Cell0/shake", "/ShakeGrid/Cell0/shake/Cream",
+                       {0.2f, -0.9f, 0}, {0.2f, 0.52f, 0}, {1, 1, 1}};
+const DrinkCase kFries{"/Canvas/ButtonBar/FriesButton", "/FriedGrid/Cell1/Fried", "/FriedGrid/Cell1/Fried",
+                       {0, 1, 0}, {0.14f, 0.2f, 0}, {1.6f, 1.6f, 1}};
+
+TEST(EatingLevel, AShakeAndFriesAreHadOnceAndComeBackWhole) {
+    setUp();
+    for (const DrinkCase& c : {kShake, kFries}) {
+        SCOPED_TRACE(c.item);
+        Game g;
+        g.sim.frame();
+        g.sim.seconds(2.2f);
+        ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, c));
+        EXPECT_TRUE(g.noExceptions()) << g.logText();
+    }
+}
+
+// ---- bib, tissue, ice cream, cat food -----------------------------------------------------------
+
+void putOnBib(Game& g, const std::string& image) {
+    g.click("/Canvas/ButtonBar/BibButton");
+    const std::string bib = character(g.characterIndex()) + "/Bib";
+    const Vector3 cell = g.at(image);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(image, bib, [&] { return g.obj(image).tag == "Finish"; }));
+    EXPECT_EQ(g.sim.get<engine::SpriteRenderer>(bib).sprite.name(), g.sim.get<engine::Image>(image).sprite.name());
+    EXPECT_EQ(g.state(g.characterIndex()), "Boyclap");
+    EXPECT_FALSE(g.shown("/BibHand"));
+    EXPECT_TRUE(g.shown(image));
+    EXPECT_TRUE(near(g.at(image), cell)) << "back in its cell";
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at(image), cell)) << "and it stays there";
+}
+
+TEST(EatingLevel, EachBibImageChangesTheBibAgainAndAgain) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    for (const char* image : {"/BibRack/Cell1/BibImage1", "/BibRack/Cell2/BibImage2", "/BibRack/Cell1/BibImage1"}) {
+        SCOPED_TRACE(image);
+        ASSERT_NO_FATAL_FAILURE(putOnBib(g, image));
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A fully dirty mouth takes 151 physics steps of rubbing; a mouth already clean enough completes
+// at the first step, every time the tissue comes back.
+TEST(EatingLevel, TheTissueWipesADirtyMouthAndCompletesAtOnceOnACleanOne) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    engine::GameObject& layer = g.obj(character(0) + "/DirtLayer");
+    layer.setActive(true);
+    g.dirt(0).color = engine::Color{1, 1, 1, 1};
+    EXPECT_EQ(g.wipe(), 151);
+    EXPECT_LE(g.dirt(0).color.a, 0.1f);
+    EXPECT_GT(g.dirt(0).color.a, 0.09f);
+    for (int again = 0; again < 2; ++again) {
+        SCOPED_TRACE(again);
+        EXPECT_EQ(g.wipe(), 1);
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+TEST(EatingLevel, TheRubBarShowsItsProgressUntilTheWipeCompletes) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    g.obj(character(0) + "/DirtLayer").setActive(true);
+    g.dirt(0).color = engine::Color{1, 1, 1, 1};
+    g.sim.press("/TissueBox/Tissue");
+    g.sim.frame();
+    g.sim.moveTo(mouth(0));
+    for (int step = 0; step < 400 && g.dirt(0).color.a > 0.5f; ++step) g.sim.fixedSteps(1);
+    EXPECT_TRUE(g.shown("/Canvas/Slider2"));
+    EXPECT_NEAR(g.sim.get<engine::Slider>("/Canvas/Slider2").value(), 1 - g.dirt(0).color.a, 1e-4f);
+    EXPECT_TRUE(g.playing("RubSound"));
+    EXPECT_FALSE(g.locked("/TissueBox/Tissue"));
+    g.sim.release();
+    g.sim.frame();
+    g.sim.seconds(0.5f);
+    EXPECT_TRUE(g.shown("/Canvas/Slider2")) << "an interrupted wipe leaves the bar shown";
+}
+
+void eatIceCream(Game& g) {
+    const std::string cone = "/iceCream";
+    EXPECT_EQ(Prefs::getInt("cone"), 0) << "used up";
+    g.sim.seconds(0.4f);
+    EXPECT_TRUE(near(g.at(cone), {0, -2.22f, 0}));
+    ASSERT_TRUE(g.armed(cone));
+    const int c = g.characterIndex();
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(cone, mouth(c), [&] { return g.locked(cone); }));
+    EXPECT_FALSE(g.colliderOn(cone));
+    EXPECT_FALSE(g.sim.get<shell::ScaleHelper2>(cone).enabled());
+    EXPECT_TRUE(g.sim.get<engine::Animation>(cone).isPlaying());
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(4.8f);
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(0.3f);
+    EXPECT_FALSE(g.playing("EatSound"));
+    EXPECT_TRUE(g.shown(character(c) + "/DirtLayer"));
+    EXPECT_EQ(g.dirt(c).color.a, 1);
+    g.sim.seconds(2);
+    EXPECT_TRUE(g.locked(cone));
+    EXPECT_FALSE(g.sim.get<shell::ScaleHelper2>(cone).enabled()) << "nothing arms it again";
+}
+
+TEST(EatingLevel, TheIceCreamFromTheSlushGlassIsEatenOnce) {
+    setUp();
+    Game g;
+    Prefs::setInt("cone", 1);
+    g.sim.frame();
+    ASSERT_NO_FATAL_FAILURE(eatIceCream(g));
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// A pour locks the cat food for 9 s; then it is back at its place, armed, and can pour again.
+void feedCat(Game& g) {
+    const std::string food = "/CatFood", bowlFood = "/Cat/CatBowl/Food";
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto(food, "/Cat/CatBowl", [&] { return g.locked(food); }));
+    EXPECT_TRUE(g.playing("powderSound"));
+    EXPECT_FALSE(g.shown("/Cat/CatFoodHand"));
+    EXPECT_TRUE(g.sim.get<engine::Animation>(food).isPlaying());
+    g.sim.seconds(3.9f);
+    EXPECT_GT(g.obj(bowlFood).transform().localScale().x, 0.4f) << "the bowl fills";
+    g.sim.seconds(0.4f);
+    EXPECT_FALSE(g.playing("powderSound"));
+    EXPECT_TRUE(g.playing("CatSound"));
+    EXPECT_TRUE(near(g.at(food), {3, -2, 0}));
+    g.sim.seconds(2);
+    EXPECT_TRUE(g.playing("EatSound"));
+    g.sim.seconds(2.4f);
+    EXPECT_TRUE(g.locked(food)) << "locked for 9 s";
+    g.sim.seconds(0.4f);
+    EXPECT_FALSE(g.locked(food));
+    EXPECT_TRUE(g.colliderOn(food));
+    EXPECT_TRUE(near(g.at(food), {3, -2, 0}));
+    g.sim.seconds(3);
+    EXPECT_FALSE(g.playing("EatSound"));
+    EXPECT_TRUE(g.playing("CatSound"));
+    EXPECT_LT(g.obj(bowlFood).transform().localScale().x, 0.05f) << "the cat ate it";
+}
+
+TEST(EatingLevel, TheCatIsFedAgainOnceItsFoodComesBack) {
+    setUp();
+    Game g;
+    g.sim.frame();
+    g.sim.seconds(2.2f);
+    for (int pour = 0; pour < 2; ++pour) {
+        SCOPED_TRACE(pour);
+        ASSERT_NO_FATAL_FAILURE(feedCat(g));
+    }
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+// ---- the whole road ---------------------------------------------------------------------------------
+
+// From the menu's tile: the milk road, every table food, a fruit shake, a shake and fries, the
+// bib, the tissue, the ice cream the slush glass sends, the cat, and home.
+TEST(EatingLevel, PlaysTheWholeFeedingRoadFromTheTileToHome) {
+    setUp();
+    Sdk sdk;
+    Game g("MainPage");
+    const std::string tile = "/Tiles/0/5";
+    for (int f = 0; f < 600 && !g.obj(tile).activeInHierarchy(); ++f) g.sim.frame();
+    g.click(tile);
+    g.sim.frame();
+    ASSERT_EQ(g.sim.scene(), "EatingLevel");
+    g.sim.seconds(2.2f);
+
+    // Milk.
+    ASSERT_NO_FATAL_FAILURE(g.milkMode());
+    ASSERT_NO_FATAL_FAILURE(g.toWarmer());
+    EXPECT_EQ(g.holdMachine(), 486);
+    g.sim.seconds(2.2f);
+    ASSERT_NO_FATAL_FAILURE(g.dragOnto("/Dfeeder", mouth(0), [&] { return g.locked("/Dfeeder"); }));
+    g.sim.seconds(5.2f);
+    EXPECT_EQ(g.state(0), "Boyclap");
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The food table: each of the fourteen foods, bite by bite.
+    g.click("/Canvas/ButtonBar/FoodButton");
+    g.sim.seconds(0.6f);
+    EXPECT_TRUE(near(g.at("/Canvas/pizzaGrid"), g.at("/Canvas/pos")));
+    const char* foods[] = {"pizza", "Burger", "LegPiece", "Bbq", "Plate/spoon", "Plate/spoon", "pizza",
+                           "Burger", "LegPiece", "Bbq", "pizza", "Burger", "LegPiece", "Bbq"};
+    for (int i = 0; i < 14; ++i) {
+        const std::string food = "/TableFoods/Food" + std::to_string(i) + "/" + foods[i];
+        SCOPED_TRACE(food);
+        ASSERT_NO_FATAL_FAILURE(g.eatTableFood(std::to_string(i), food));
+        for (int other = 0; other < 14; ++other)
+            EXPECT_EQ(g.shown("/TableFoods/Food" + std::to_string(other)), other == i) << other;
+    }
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The fruit shake.
+    g.cutFruit("2", "/shakeWoking/Strawberry");
+    ASSERT_NO_FATAL_FAILURE(g.piecesAndMilk("/shakeWoking/Strawberry"));
+    ASSERT_NO_FATAL_FAILURE(g.sugarMixerAndGlass("/shakeWoking/Strawberry"));
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // A shake and fries.
+    ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, kShake));
+    ASSERT_NO_FATAL_FAILURE(drinkFromGrid(g, kFries));
+
+    // The bib, then the tissue on the mouth the fries left dirty.
+    ASSERT_NO_FATAL_FAILURE(putOnBib(g, "/BibRack/Cell2/BibImage2"));
+    EXPECT_EQ(g.wipe(), 151);
+    ASSERT_TRUE(g.noExceptions()) << g.logText();
+
+    // The slush glass scene sends an ice cream.
+    Prefs::setInt("cone", 1);
+    g.sim.world().loadScene("EatingLevel");
+    g.sim.frame();
+    g.sim.frame();
+    ASSERT_NO_FATAL_FAILURE(eatIceCream(g));
+
+    // The cat, then home.
+    ASSERT_NO_FATAL_FAILURE(feedCat(g));
+    g.click("/Canvas/HomeButton");
+    g.sim.frame();
+    EXPECT_EQ(g.sim.scene(), "MainPage");
+    EXPECT_EQ(Prefs::getInt("home"), 1);
+    EXPECT_TRUE(g.noExceptions()) << g.logText();
+}
+
+}  // namespace

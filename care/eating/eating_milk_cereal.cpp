@@ -40,8 +40,12 @@ GameObject& EatingManager::currentMachine() const {
     return cerealMode() ? *FeederMachine2 : *FeederMachine;
 }
 
+GameObject& EatingManager::dirtLayer() const {
+    return *engine::at(DirtLayers, character_);
+}
+
 void EatingManager::dirtyMouth() {
-    GameObject& layer = *engine::at(DirtLayers, character_);
+    GameObject& layer = dirtLayer();
     layer.setActive(true);
     layer.require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
 }
@@ -135,6 +139,7 @@ void EatingManager::StopMachine2() {
 }
 
 void EatingManager::update() {
+    mixerFrame();
     feederMachineFrame();
 }
 

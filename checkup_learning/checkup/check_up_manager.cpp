@@ -273,8 +273,7 @@ void checkUpManager::BinCollider(GameObject&, GameObject& bin) {
     GameObject& shown = childOf(bin, 1);
     shown.require<engine::SpriteRenderer>().sprite = carried.require<engine::SpriteRenderer>().sprite;
     shown.require<engine::Animation>().play();
-    applyEffect->transform().setPosition(bin.transform().position());
-    applyEffect->play();
+    burstAt(bin);
     counter += 1;
     startCoroutine(HideBinItem(), "HideBinItem");
     if (counter != 4) return;
@@ -561,33 +560,541 @@ engine::Routine checkUpManager::boneWait2(ObjectRef bone, ObjectRef slot) {
 
 // ---- group 3: bandages
 
-void checkUpManager::ApplyBandage(GameObject& tool, GameObject& spot) {
-    box(spot).setEnabled(false);
-    spot.require<engine::SpriteRenderer>().setEnabled(false);
-    childOf(spot, 0).setActive(false);
-    childOf(spot, 1).setActive(true);
-    applyEffect->transform().setPosition(spot.transform().position());
-    applyEffect->play();
+// One spot of a tool taken from a tray (bandage, brace): the spot shows its dressing with a burst,
+// the tool is locked and glides back while it returns to its place in the tray (local
+// (0, 0.32, 0) over 0.3 s), and the routine `rep` re-arms it 0.3 s later. Answers whether this
+// was the step's last spot; then the tool is hidden.
+bool checkUpManager::placeFromTray(GameObject& tool, GameObject& spot, GameObject& trayTool, int count,
+                                   engine::Routine rep, const char* repName) {
+    dress(spot);
     SM::play(&SM::CompletionSound);
     park(tool);
     drag(tool).isDone = true;
-    common::slideLocal(*BandageTool, {0, 0.32f, 0}, 0.3f);
-    startCoroutine(sunnyRep2(&tool), "sunnyRep2");
+    common::slideLocal(trayTool, {0, 0.32f, 0}, 0.3f);
+    startCoroutine(std::move(rep), repName);
     counter += 1;
-    if (counter != 2) return;
+    if (counter != count) return false;
     counter = 0;
     completionFeedback();
     park(tool);
-    BandageTool->setActive(false);
-    ShowGroup4();
+    trayTool.setActive(false);
+    return true;
 }
 
-engine::Routine checkUpManager::sunnyRep2(ObjectRef tool) {
+namespace {
+// After a tray tool's 0.3 s back in its tray: collider and pulse on, unlocked, no glide.
+engine::Routine rearmFromTray(checkUpManager::ObjectRef tool) {
     co_await engine::waitSeconds(0.3f);
     arm(*tool);
     Drag7& d = drag(*tool);
     d.isStop = false;
     d.isDone = false;
+}
+}  // namespace
+
+void checkUpManager::ApplyBandage(GameObject& tool, GameObject& spot) {
+    if (placeFromTray(tool, spot, *BandageTool, 2, sunnyRep2(&tool), "sunnyRep2")) ShowGroup4();
+}
+
+engine::Routine checkUpManager::sunnyRep2(ObjectRef tool) {
+    return rearmFromTray(std::move(tool));
+}
+
+// ---- group 4: toothpaste, brush and braces
+
+void checkUpManager::burstAt(const GameObject& obj) {
+    applyEffect->transform().setPosition(obj.transform().position());
+    applyEffect->play();
+}
+
+void checkUpManager::dress(GameObject& spot) {
+    box(spot).setEnabled(false);
+    spot.require<engine::SpriteRenderer>().setEnabled(false);
+    childOf(spot, 0).setActive(false);
+    childOf(spot, 1).setActive(true);
+    burstAt(spot);
+}
+
+void checkUpManager::showSpots(GameObject& parent) {
+    for (engine::Transform* spot : parent.transform().children()) {
+        box(spot->gameObject()).setEnabled(true);
+        childOf(spot->gameObject(), 0).setActive(true);
+    }
+}
+
+void checkUpManager::ApplyPast(GameObject& toothpaste, GameObject& brush) {
+    park(toothpaste);
+    childOf(brush, 1).require<shell::ScaleHelper2>().setEnabled(true);
+    toothpaste.require<engine::Animation>().play();
+    startCoroutine(BrushWait(), "BrushWait");
+}
+
+engine::Routine checkUpManager::BrushWait() {
+    co_await engine::waitSeconds(3);
+    Brush->require<shell::RotateHelper>().setEnabled(true);
+    Brush->require<shell::ScaleHelper2>().setEnabled(true);
+    drag(*Brush).isStop = false;
+    completionFeedback();
+}
+
+void checkUpManager::BrushCollider(GameObject& brush, GameObject&) {
+    startUnlessPlaying(&SM::RubSound);
+    auto& foam = childOf(brush, 2).require<engine::ParticleSystem>();
+    if (!foam.isPlaying()) foam.play();
+    if (advance(*statusSlider, 0.002f) < 0.97f) return;
+    completionFeedback();
+    park(brush);
+    common::slideWorld(*Brush, {-0.37f, -2.56f, 0}, 0.5f);
+    statusSlider->setValue(0);
+    SM::stop(&SM::RubSound);
+    counter = 0;
+    statusSlider->gameObject().setActive(false);
+    BracesParent->setActive(true);
+    BraceTool->setActive(true);
+    arm(*BraceTool);
+}
+
+void checkUpManager::ApplyBrace(GameObject& tool, GameObject& spot) {
+    if (placeFromTray(tool, spot, *BraceTool, 4, sunnyRep3(&tool), "sunnyRep3")) showGroup5();
+}
+
+engine::Routine checkUpManager::sunnyRep3(ObjectRef tool) {
+    return rearmFromTray(std::move(tool));
+}
+
+// ---- group 5: ear wax and ear spray
+
+void checkUpManager::EarCollider(GameObject& tool, GameObject& wax) {
+    // Every wax spot under the tool calls this once per step, so two spots fill the slider twice
+    // as fast while each fades at its own pace.
+    const float value = advance(*statusSlider, 0.002f);
+    common::shiftAlpha(wax, -0.002f, cl);
+    startUnlessPlaying(&SM::RubSound);
+    for (engine::Transform* child : wax.transform().children()) common::shiftAlpha(child->gameObject(), -0.002f, cl);
+    if (value < 0.98f) return;
+    SM::play(&SM::CompletionSound);
+    park(tool);
+    statusSlider->gameObject().setActive(false);
+    statusSlider->setValue(0);
+    PlayFull();
+    common::slideWorld(tool, {1, -2.43f, 0}, 0.5f);
+    SM::play(&SM::HappySound);
+    SM::stop(&SM::DropSound);
+    arm(*spray2);
+}
+
+void checkUpManager::SprayCollider2(GameObject&, GameObject&) {
+    startUnlessPlaying(&SM::RubSound);
+    if (advance(*statusSlider, 0.005f) < 0.97f) return;
+    completionFeedback();
+    park(*spray2);
+    common::slideWorld(*spray2, {3.9f, -2, 0}, 0.5f);
+    common::slideWorld(*EarZoom, {39, -2, 0}, 0.5f);
+    statusSlider->setValue(0);
+    SM::stop(&SM::RubSound);
+    counter = 0;
+    statusSlider->gameObject().setActive(false);
+    ShowGroup6();
+}
+
+// ---- group 6: eye drops and dark circles
+
+void checkUpManager::dropCollider(GameObject& bottle) {
+    SM::play(&SM::Drop);
+    park(bottle);
+    engine::Tween::rotateTo(*drops, {.rotation = {0, 0, -45}, .time = 0.5f});
+    const Vector3 eye = childOf(mine(DarkColliderParent), 0).transform().position();
+    common::slideWorld(*drops, eye + Vector3{-1, 0.4f, 0}, 0.5f);
+    childOf(*drops, 0).setActive(true);
+    startCoroutine(dropWait(), "dropWait");
+}
+
+engine::Routine checkUpManager::dropWait() {
+    co_await engine::waitSeconds(5);
+    engine::Tween::rotateTo(*drops, {.rotation = Vector3::zero(), .time = 0.5f});
+    common::slideWorld(*drops, {-4.8f, -2, 0}, 0.5f);
+    childOf(*drops, 0).setActive(false);
+    PlayFull();
+    SM::stop(&SM::Drop);
+    SM::stop(&SM::ShowerSound);
+    SM::play(&SM::CompletionSound);
+    arm(*DarkCircleTool);
+    GameObject& circles = mine(DarkColliderParent);
+    childOf(childOf(circles, 0), 0).setActive(true);
+    childOf(childOf(circles, 1), 0).setActive(true);
+}
+
+void checkUpManager::DarkCollider(GameObject& tool, GameObject& circle) {
+    startUnlessPlaying(&SM::RubSound);
+    const float value = advance(*statusSlider, 0.002f);
+    auto& sr = circle.require<engine::SpriteRenderer>();
+    cl = sr.color;
+    cl.a = 1 - value;
+    sr.color = cl;
+    if (cl.a > 0.1f) return;
+    box(circle).setEnabled(false);
+    childOf(circle, 0).setActive(false);
+    burstAt(circle);
+    statusSlider->setValue(0);
+    SM::play(&SM::CompletionSound);
+    counter += 1;
+    if (counter != 2) return;
+    completionFeedback();
+    SM::stop(&SM::RubSound);
+    park(tool);
+    common::slideWorld(*DarkCircleTool, {-1.98f, -2.48f, 0}, 0.5f);
+    statusSlider->setValue(0);
+    counter = 0;
+    levelup->setActive(true);
+}
+
+// ---- the first tool group
+
+void checkUpManager::MagnifierCollider(GameObject& magnifier) {
+    box(magnifier).setEnabled(false);
+    magnifier.require<shell::ShakePosition>().setEnabled(false);
+    drag(magnifier).isStop = true;
+    common::slideWorld(magnifier, {-4.9f, -2.56f, 0}, 0.5f);
+    BeesPopUp->setActive(true);
+    common::slideWorld(*BeesPopUp, Vector3::zero(), 0.5f);
+    SM::play(&SM::CompletionSound);
+    PlayFull();
+}
+
+void checkUpManager::KillBees(GameObject& bee) {
+    // A bee tapped again while it shrinks has its collider off already: it was counted.
+    engine::BoxCollider2D& collider = box(bee);
+    if (!collider.enabled()) return;
+    collider.setEnabled(false);
+    grow(bee, Vector3::zero(), 0.5f);
+    burstAt(bee);
+    SM::play(&SM::TouchSound);
+    counter += 1;
+    if (counter < 5) return;
+    counter = 0;
+    completionFeedback();
+    common::slideWorld(*BeesPopUp, {20, 0, 0}, 0.5f);
+    arm(*RibbonTool);
+    for (engine::Transform* straw : mine(RibbonParent).transform().children())
+        box(straw->gameObject()).setEnabled(true);
+}
+
+void checkUpManager::RibbonHandOn() {
+    for (engine::Transform* straw : mine(RibbonParent).transform().children())
+        childOf(straw->gameObject(), 0).setActive(true);
+}
+
+void checkUpManager::RibbonHandOff() {
+    for (engine::Transform* straw : mine(RibbonParent).transform().children())
+        childOf(straw->gameObject(), 0).setActive(false);
+}
+
+void checkUpManager::RibbonCollider(GameObject& tool, GameObject& straw) {
+    box(straw).setEnabled(false);
+    straw.require<shell::Rotate>().setEnabled(true);
+    straw.require<engine::Rigidbody2D>().gravityScale = 0.1f;
+    childOf(tool, 1).require<engine::ParticleSystem>().play();
+    counter += 1;
+    SM::play(&SM::EatSound);
+    if (counter >= mine(RibbonParent).transform().childCount()) {
+        completionFeedback();
+        counter = 0;
+        park(tool);
+        common::slideWorld(tool, {-2.98f, -2.56f, 0}, 0.5f);
+        box(*PluckerTool).setEnabled(true);
+        PluckerTool->require<shell::RotateHelper>().setEnabled(true);
+        common::slideWorld(*Binnn, {-3.64f, -1, 0}, 0.5f);
+        for (engine::Transform* item : mine(stuckedParent).transform().children())
+            box(item->gameObject()).setEnabled(true);
+    }
+    startCoroutine(HideWait(&straw), "HideWait");
+}
+
+engine::Routine checkUpManager::HideWait(ObjectRef straw) {
+    co_await engine::waitSeconds(1);
+    straw->setActive(false);
+}
+
+void checkUpManager::ShowFootPop() {
+    footButton->setActive(false);
+    footpop->setActive(true);
+    slideLocalAfter(*footpop, Vector3::zero(), 0.5f, 1);
+    SM::play(&SM::CompletionSound);
+    PlayFull();
+}
+
+void checkUpManager::KillGerms(GameObject& contact, GameObject& germ) {
+    box(germ).setEnabled(false);
+    grow(germ, Vector3::zero(), 0.5f);
+    burstAt(contact);
+    SM::play(&SM::TouchSound);
+    counter += 1;
+    if (counter < 5) return;
+    counter = 0;
+    completionFeedback();
+    engine::Transform* parent = contact.transform().parent();
+    if (!parent) {
+        engine::log("checkUpManager.KillGerms: the spray contact has no spray tool above it; skipped.");
+        return;
+    }
+    park(parent->gameObject());
+    common::slideWorld(parent->gameObject(), {20, 0, 0}, 0.5f);
+    arm(*Soap1);
+    common::slideWorld(*Soap1, {3.95f, -0.5f, 0}, 0.5f);
+}
+
+void checkUpManager::ShampoDrop(GameObject&, GameObject& spot) {
+    box(spot).setEnabled(false);
+    spot.require<engine::SpriteRenderer>().setEnabled(true);
+    startUnlessPlaying(&SM::RubSound);
+    counter += 1;
+    if (counter < 10) return;
+    counter = 0;
+    completionFeedback();
+    park(*Soap1);
+    common::slideWorld(*Soap1, {20, 0, 0}, 0.5f);
+    arm(*Shower1);
+    common::slideWorld(*Shower1, {3.95f, -0.5f, 0}, 0.5f);
+    for (engine::Transform* foam : SoapParents->transform().children()) box(foam->gameObject()).setEnabled(true);
+    Dust->setActive(false);
+}
+
+void checkUpManager::WaterDrop(GameObject& shower, GameObject& spot) {
+    box(spot).setEnabled(false);
+    auto& spray = childOf(shower, 0).require<engine::ParticleSystem>();
+    if (!spray.isPlaying()) spray.play();
+    spot.require<engine::SpriteRenderer>().setEnabled(true);
+    startUnlessPlaying(&SM::ShowerSound);
+    counter += 1;
+    if (counter <= 10) return;
+    counter = 0;
+    SM::stop(&SM::ShowerSound);
+    completionFeedback();
+    park(*Shower1);
+    common::slideWorld(*Shower1, {20, 0, 0}, 0.5f);
+    arm(*Towel1);
+    common::slideWorld(*Towel1, {3.95f, -0.5f, 0}, 0.5f);
+    for (engine::Transform* water : WaterParent->transform().children())
+        box(water->gameObject()).setEnabled(true);
+}
+
+void checkUpManager::WaterDrop2(GameObject&, GameObject& spot) {
+    spot.setActive(false);
+    box(spot).setEnabled(false);
+    startUnlessPlaying(&SM::RubSound);
+    counter += 1;
+    if (counter <= 10) return;
+    counter = 0;
+    completionFeedback();
+    park(*Towel1);
+    common::slideWorld(*Towel1, {20, 0, 0}, 0.5f);
+    common::slideWorld(*footpop, {20, 0, 0}, 0.5f);
+    CreamTool->require<shell::ShakePosition>().setEnabled(true);
+    box(*CreamTool).setEnabled(true);
+    drag(*CreamTool).isStop = false;
+    showSpots(mine(PimpleParent));
+}
+
+void checkUpManager::CreamCollider(GameObject&, GameObject& pimple) {
+    dress(pimple);
+    startUnlessPlaying(&SM::DropSound);
+    counter += 1;
+    if (counter < 4) return;
+    counter = 0;
+    completionFeedback();
+    box(*CreamTool).setEnabled(false);
+    CreamTool->require<shell::ShakePosition>().setEnabled(false);
+    drag(*CreamTool).isStop = true;
+    common::slideWorld(*CreamTool, {0.41f, -2.44f, 0}, 0.5f);
+    arm(*gelHand);
+    common::slideWorld(*gelHand, {4.54f, 0, 0}, 0.5f);
+    showSpots(mine(PimpleParent));
+}
+
+void checkUpManager::CreamHandCollider(GameObject&, GameObject& pimple) {
+    startUnlessPlaying(&SM::RubSound);
+    const float value = advance(*statusSlider, 0.002f);
+    auto& cream = childOf(pimple, 1).require<engine::SpriteRenderer>();
+    cl = cream.color;
+    cl.a = 1 - value;
+    cream.color = cl;
+    if (cl.a > 0.1f) return;
+    box(pimple).setEnabled(false);
+    childOf(pimple, 0).setActive(false);
+    burstAt(pimple);
+    statusSlider->setValue(0);
+    SM::play(&SM::CompletionSound);
+    counter += 1;
+    if (counter < 4) return;
+    completionFeedback();
+    park(*gelHand);
+    common::slideWorld(*gelHand, {0.15f, -10, 0}, 0.5f);
+    statusSlider->setValue(0);
+    SM::stop(&SM::RubSound);
+    counter = 0;
+    box(*Tissue).setEnabled(true);
+    Tissue->require<engine::SpriteRenderer>().setEnabled(true);
+    Tissue->require<shell::ScaleHelper2>().setEnabled(true);
+    GameObject& mouth = mine(MouthCollider);
+    box(mouth).setEnabled(true);
+    childOf(mouth, 2).setActive(true);
+}
+
+void checkUpManager::TissueCollider(GameObject& tissue) {
+    const float value = advance(*statusSlider, 0.004f);
+    GameObject& mouth = mine(MouthCollider);
+    for (int k : {0, 1}) {
+        auto& germs = childOf(mouth, k).require<engine::ParticleSystem>();
+        cl = germs.startColor;
+        cl.a -= 0.002f;
+        germs.startColor = cl;
+    }
+    startUnlessPlaying(&SM::RubSound);
+    if (value < 0.98f) return;
+    mouth.setActive(false);
+    park(tissue);
+    SM::play(&SM::CompletionSound);
+    statusSlider->gameObject().setActive(false);
+    statusSlider->setValue(0);
+    PlayFull();
+    common::slideWorld(tissue, Vector3::zero(), 0.5f);
+    startSunnyplast();
+}
+
+void checkUpManager::startSunnyplast() {
+    box(*SunnyTool).setEnabled(true);
+    SunnyTool->require<shell::ScaleHelper2>().setEnabled(true);
+    SunnyTool->require<engine::SpriteRenderer>().setEnabled(true);
+    drag(*SunnyTool).isStop = false;
+    showSpots(mine(sunnyParent));
+}
+
+void checkUpManager::ApplySunnyPlast(GameObject&, GameObject& spot) {
+    dress(spot);
+    SM::play(&SM::CompletionSound);
+    box(*SunnyTool).setEnabled(false);
+    Drag7& d = drag(*SunnyTool);
+    d.isStop = true;
+    d.isDone = true;
+    common::slideLocal(*SunnyTool, {0, 0.32f, 0}, 0.3f);
+    startCoroutine(sunnyRep(), "sunnyRep");
+    counter += 1;
+    if (counter < 4) return;
+    counter = 0;
+    completionFeedback();
+    park(*SunnyTool);
+    SunnyTool->setActive(false);
+    startSecondGroup();
+}
+
+engine::Routine checkUpManager::sunnyRep() {
+    co_await engine::waitSeconds(0.3f);
+    box(*SunnyTool).setEnabled(true);
+    SunnyTool->require<shell::ScaleHelper2>().setEnabled(true);
+    Drag7& d = drag(*SunnyTool);
+    d.isStop = false;
+    d.isDone = false;
+}
+
+// ---- the medicine chain
+
+// Each tool of the chain is locked when used (collider off, step lock on) and never re-armed.
+
+void checkUpManager::GelCollider(GameObject& gel, GameObject& body) {
+    park(gel);
+    gel.require<engine::Animation>().play();
+    childOf(body, 0).require<shell::ScaleHelper2>().setEnabled(true);
+    SM::play(&SM::Drop);
+    startCoroutine(ShowHand(), "ShowHand");
+}
+
+engine::Routine checkUpManager::ShowHand() {
+    co_await engine::waitSeconds(5);
+    SM::stop(&SM::Drop);
+    SM::play(&SM::CompletionSound);
+    PlayFull();
+    common::slideWorld(*gelHand, {4.45f, -1.92f, 0}, 0.5f);
+}
+
+void checkUpManager::MachineCollider(GameObject& machine, GameObject&) {
+    startUnlessPlaying(&SM::DryerSound);
+    const float value = advance(*statusSlider, 0.002f);
+    for (GameObject* layer : {&*Babypic, &childOf(*Babypic, 0)}) {
+        auto& sr = layer->require<engine::SpriteRenderer>();
+        cl = sr.color;
+        cl.a = value;
+        sr.color = cl;
+    }
+    if (value < 0.98f) return;
+    SM::stop(&SM::DryerSound);
+    park(machine);
+    PlayFull();
+    Babypic->require<engine::SpriteRenderer>().color = engine::Color{1, 1, 1, 1};
+    common::slideWorld(*BabyMachine, {0, -50, 0}, 0.5f);
+    common::slideWorld(*BabyScreen, {0, -10, 0}, 0.5f);
+    park(*BabyMachine);
+    SM::play(&SM::CompletionSound);
+    common::slideWorld(*medicine, {3.85f, -3.53f, 0}, 0.5f);
+}
+
+namespace {
+// A medicine reaches the mouth: the slider left by the machine goes, the tool is locked and
+// plays its animation.
+void swallow(engine::Slider& slider, GameObject& tool) {
+    slider.gameObject().setActive(false);
+    park(tool);
+    tool.require<engine::Animation>().play();
+}
+
+// 4 s after a medicine: the effect, the next tool slides in, the completion sound.
+engine::Routine bringNext(checkUpManager& m, checkUpManager::ObjectRef next, Vector3 to) {
+    co_await engine::waitSeconds(4);
+    m.PlayFull();
+    common::slideWorld(*next, to, 0.5f);
+    SM::play(&SM::CompletionSound);
+}
+}  // namespace
+
+void checkUpManager::EatMedicine(GameObject& tool) {
+    swallow(*statusSlider, tool);
+    startCoroutine(showWater2(), "showWater2");
+}
+
+engine::Routine checkUpManager::showWater2() {
+    return bringNext(*this, medicine2, {3.54f, -2.16f, 0});
+}
+
+void checkUpManager::EatMedicine2(GameObject& tool) {
+    swallow(*statusSlider, tool);
+    startCoroutine(showWater(), "showWater");
+}
+
+engine::Routine checkUpManager::showWater() {
+    return bringNext(*this, waterTool, {3.38f, -2, 0});
+}
+
+void checkUpManager::DrinkWater(GameObject& glass) {
+    SM::play(&SM::WaterSound);
+    park(glass);
+    glass.require<engine::Animation>().play();
+    startCoroutine(HideWater(), "HideWater");
+}
+
+engine::Routine checkUpManager::HideWater() {
+    co_await engine::waitSeconds(4);
+    PlayFull();
+    statusSlider->gameObject().setActive(false);
+    Curtain->setActive(true);
+    common::slideWorld(*Curtain, {0.78f, -0.13f, 0}, 0.5f);
+    SM::play(&SM::CompletionSound);
+    startCoroutine(hideCurtain(), "hideCurtain");
+}
+
+engine::Routine checkUpManager::hideCurtain() {
+    co_await engine::waitSeconds(7);
+    Bbaby->setActive(true);
+    common::slideWorld(*Curtain, {20, -0.13f, 0}, 0.5f);
+    SM::play(&SM::CompletionSound);
 }
 
 // ---- registry
@@ -616,6 +1123,13 @@ std::optional<std::string> checkList(const Manager& m, const char* name, const M
                        std::to_string(grandchildren) + " children";
     }
     return std::nullopt;
+}
+
+// A tool whose children the steps show and hide must have them.
+std::optional<std::string> checkChildren(const char* name, const Manager::ObjectRef& obj, int children) {
+    if (!obj || obj->transform().childCount() >= children) return std::nullopt;
+    return "'" + std::string(name) + "' (" + obj->path() + ") needs at least " + std::to_string(children) +
+           " children, has " + std::to_string(obj->transform().childCount());
 }
 
 }  // namespace
@@ -702,6 +1216,23 @@ void checkUpManager::describe(engine::Describer<checkUpManager>& d) {
     d.require(
         [](const Manager& m) { return checkList(m, "DarkColliderParent", m.DarkColliderParent, 2, 1); });
     d.require([](const Manager& m) { return checkList(m, "BodyDrops", m.BodyDrops, 0, 0); });
+    d.require([](const Manager& m) -> std::optional<std::string> {
+        struct Need {
+            const char* name;
+            const Manager::ObjectRef& obj;
+            int children;
+        };
+        const Need needs[] = {{"meterTool", m.meterTool, 2},     {"spoon", m.spoon, 2},
+                              {"stetho", m.stetho, 3},           {"bpTool", m.bpTool, 3},
+                              {"bpButton", m.bpButton, 1},       {"PluckerTool", m.PluckerTool, 1},
+                              {"TeethPlucker", m.TeethPlucker, 1}, {"Binnn", m.Binnn, 2},
+                              {"Brush", m.Brush, 3},             {"drops", m.drops, 1},
+                              {"RibbonTool", m.RibbonTool, 2},   {"Shower1", m.Shower1, 1},
+                              {"Babypic", m.Babypic, 1},         {"spray2", m.spray2, 1}};
+        for (const Need& n : needs)
+            if (auto error = checkChildren(n.name, n.obj, n.children)) return error;
+        return std::nullopt;
+    });
 
     d.method("PlayFull", &Manager::PlayFull);
     d.method("startSecondGroup", &Manager::startSecondGroup);
@@ -728,6 +1259,17 @@ void checkUpManager::describe(engine::Describer<checkUpManager>& d) {
     d.method("Afterbp", &Manager::Afterbp);
     d.method("ShadowOn", &Manager::ShadowOn);
     d.method("ShadowOff", &Manager::ShadowOff);
+    d.method("dropCollider", &Manager::dropCollider);
+    d.method("MagnifierCollider", &Manager::MagnifierCollider);
+    d.method("KillBees", &Manager::KillBees);
+    d.method("RibbonHandOn", &Manager::RibbonHandOn);
+    d.method("RibbonHandOff", &Manager::RibbonHandOff);
+    d.method("ShowFootPop", &Manager::ShowFootPop);
+    d.method("TissueCollider", &Manager::TissueCollider);
+    d.method("startSunnyplast", &Manager::startSunnyplast);
+    d.method("EatMedicine", &Manager::EatMedicine);
+    d.method("EatMedicine2", &Manager::EatMedicine2);
+    d.method("DrinkWater", &Manager::DrinkWater);
 
     d.routine("HideBinItem", &Manager::HideBinItem);
     d.routine("MeterWait", &Manager::MeterWait);
@@ -736,6 +1278,16 @@ void checkUpManager::describe(engine::Describer<checkUpManager>& d) {
     d.routine("spoonWait", &Manager::spoonWait);
     d.routine("waittt", &Manager::waittt);
     d.routine("sunnyRep2", &Manager::sunnyRep2);
+    d.routine("BrushWait", &Manager::BrushWait);
+    d.routine("sunnyRep3", &Manager::sunnyRep3);
+    d.routine("dropWait", &Manager::dropWait);
+    d.routine("HideWait", &Manager::HideWait);
+    d.routine("sunnyRep", &Manager::sunnyRep);
+    d.routine("ShowHand", &Manager::ShowHand);
+    d.routine("showWater2", &Manager::showWater2);
+    d.routine("showWater", &Manager::showWater);
+    d.routine("HideWater", &Manager::HideWater);
+    d.routine("hideCurtain", &Manager::hideCurtain);
 }
 
 void registerCheckUp(engine::Registry& registry) {

@@ -8,8 +8,16 @@
 //            fill is full, blood-pressure button and cuff held until full, X-ray over the body,
 //            three bones into their slots, two bandages; the bone named "3" is a shortcut to
 //            group 5
-//   group 4  the teeth close-up with the plucker and the bin (groups 4 to 6 bring their own
-//            steps; this class holds their panels and the shared plucker-and-bin step)
+//   group 4  the teeth close-up: four items plucked into the bin, toothpaste onto the brush,
+//            the brush on the teeth, four braces
+//   group 5  the ear close-up: the ear tool on the wax, then the ear spray
+//   group 6  eye drops on a dark circle, the dark-circle tool on both circles, the level-up panel
+//
+// Two chains stand apart from the groups and are played only where the scene makes their tools
+// reachable (the scene start hides the first group's panel): the first tool group (magnifier,
+// bees, straws, stuck items, foot pop-up with germs, soap, shower and towel, cream, gel hand,
+// tissue, plasters), which ends by bringing group 2 in, and the medicine chain (gel, ultrasound,
+// two medicines and a glass of water, the curtain and the last picture).
 //
 // Each step arms the next tool (collider on, step lock off, a ScaleHelper2 pulse) and parks the
 // finished one (collider off, step lock on), so the order of the steps lives in the handlers and
@@ -149,6 +157,58 @@ public:
     void ApplyBandage(engine::GameObject& tool, engine::GameObject& spot);
     engine::Routine sunnyRep2(ObjectRef tool);
 
+    // Group 4.
+    void ApplyPast(engine::GameObject& toothpaste, engine::GameObject& brush);
+    engine::Routine BrushWait();
+    // Once per physics step while the brush stays on the teeth.
+    void BrushCollider(engine::GameObject& brush, engine::GameObject& teeth);
+    void ApplyBrace(engine::GameObject& tool, engine::GameObject& spot);
+    engine::Routine sunnyRep3(ObjectRef tool);
+
+    // Group 5, once per physics step of the contact.
+    void EarCollider(engine::GameObject& tool, engine::GameObject& wax);
+    void SprayCollider2(engine::GameObject& contact, engine::GameObject& spot);
+
+    // Group 6.
+    void dropCollider(engine::GameObject& bottle);
+    engine::Routine dropWait();
+    // Once per physics step while the tool stays on a dark circle.
+    void DarkCollider(engine::GameObject& tool, engine::GameObject& circle);
+
+    // The first tool group.
+    void MagnifierCollider(engine::GameObject& magnifier);
+    void KillBees(engine::GameObject& bee);
+    void RibbonHandOn();
+    void RibbonHandOff();
+    void RibbonCollider(engine::GameObject& tool, engine::GameObject& straw);
+    engine::Routine HideWait(ObjectRef straw);
+    void ShowFootPop();
+    void KillGerms(engine::GameObject& contact, engine::GameObject& germ);
+    void ShampoDrop(engine::GameObject& soap, engine::GameObject& spot);
+    void WaterDrop(engine::GameObject& shower, engine::GameObject& spot);
+    void WaterDrop2(engine::GameObject& towel, engine::GameObject& spot);
+    void CreamCollider(engine::GameObject& tool, engine::GameObject& pimple);
+    // Once per physics step while the gel hand stays on a creamed pimple.
+    void CreamHandCollider(engine::GameObject& hand, engine::GameObject& pimple);
+    // Once per physics step while the tissue stays on the mouth.
+    void TissueCollider(engine::GameObject& tissue);
+    void startSunnyplast();
+    void ApplySunnyPlast(engine::GameObject& tool, engine::GameObject& spot);
+    engine::Routine sunnyRep();
+
+    // The medicine chain.
+    void GelCollider(engine::GameObject& gel, engine::GameObject& body);
+    engine::Routine ShowHand();
+    // Once per physics step while the machine stays on the body.
+    void MachineCollider(engine::GameObject& machine, engine::GameObject& body);
+    void EatMedicine(engine::GameObject& tool);
+    engine::Routine showWater2();
+    void EatMedicine2(engine::GameObject& tool);
+    engine::Routine showWater();
+    void DrinkWater(engine::GameObject& glass);
+    engine::Routine HideWater();
+    engine::Routine hideCurtain();
+
     static void describe(engine::Describer<checkUpManager>& d);
 
 private:
@@ -159,6 +219,16 @@ private:
     // The slot of a bone: the entry of `shadows` its name indexes; nullptr (logged) when its name
     // is not such an index.
     engine::GameObject* slotOf(const engine::GameObject& bone, const char* step) const;
+    // One spot of the bandage or brace tool; true when it was the step's last.
+    bool placeFromTray(engine::GameObject& tool, engine::GameObject& spot, engine::GameObject& trayTool, int count,
+                       engine::Routine rep, const char* repName);
+    // A spot takes its dressing: collider and picture off, its hint (child 0) off, what covers
+    // it (child 1) on, a burst at it.
+    void dress(engine::GameObject& spot);
+    // Every child of `parent` touchable again, with its hint (child 0) shown.
+    void showSpots(engine::GameObject& parent);
+    // A burst at an object: applyEffect moved to its world position and played.
+    void burstAt(const engine::GameObject& obj);
     // Set once showGroup5 has run: a later ShowGroup4 does nothing.
     bool pastGroup4 = false;
 };

@@ -1,5 +1,6 @@
 // The doctor check-up on its real scene file: the road from the main menu's tile "8" through
-// groups 2 and 3 to the teeth group, and the edge cases of those steps.
+// groups 2 to 6 to the level-up panel, the first tool group and the medicine chain (presented
+// by the test, as a scene that shows them would), and the edge cases of their steps.
 #include "checkup_learning/checkup/check_up_manager.h"
 
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include "checkup_learning/checkup/drag7.h"
 #include "checkup_learning/register_checkup_learning.h"
+#include "common/helpers.h"
 #include "engine/ads/ads.h"
 #include "engine/ads/fake_ads.h"
 #include "engine/physics/physics.h"
@@ -21,6 +23,7 @@
 #include "engine/present/audio.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/tween/tween.h"
 #include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
@@ -181,6 +184,114 @@ struct Road {
         letGo();
         sim.seconds(0.5f);
     }
+    // Holds the press on `what` over `onto` (a path, or a world point) for physics steps until
+    // `done` holds (at most `limit` steps); answers the steps taken.
+    template <class Done>
+    int rub(const std::string& what, Vector3 onto, Done done, int limit = 1200) {
+        sim.press(what);
+        sim.frame();
+        sim.moveTo(onto.x, onto.y);
+        int steps = 0;
+        while (!done() && steps < limit) {
+            sim.fixedSteps(1);
+            ++steps;
+        }
+        return steps;
+    }
+    Vector3 darkCircle(int k) {
+        return common::childOf(*engine::at(manager().DarkColliderParent, manager().CurrentCharacter), k)
+            .transform()
+            .position();
+    }
+
+    // Group 4: the four teeth items into the bin, the paste onto the brush, the brush on the
+    // teeth, four braces.
+    void teethItems() {
+        sim.press("/Group4/plucker");
+        sim.frame();
+        for (int k = 0; k < 4; ++k) {
+            sim.moveTo("/TeethZoom/TeethItems/Food" + std::to_string(k));
+            sim.frames(3);
+            sim.moveTo("/dustbin");
+            sim.frames(3);
+        }
+        letGo();
+    }
+    void brushing() {
+        drop("/Group4/Toothpast", "/Group4/Brush", 3.1f);
+        rub("/Group4/Brush", pos("/TeethZoom/Teeth"), [&] { return !colliderOn("/Group4/Brush"); });
+        letGo();
+        sim.seconds(0.6f);
+    }
+    void brace(int k) {
+        const std::string spot = "/Group4/Braces/Brace" + std::to_string(k);
+        dragOnto("/Group4/BracePanel/TissuBox4", spot, [&] { return !colliderOn(spot); });
+        letGo();
+        sim.seconds(0.4f);
+    }
+    void group4() {
+        teethItems();
+        sim.seconds(1.6f);
+        brushing();
+        for (int k = 0; k < 4; ++k) brace(k);
+        sim.seconds(1.1f);
+    }
+    // Group 5: the ear tool on the first wax spot, then the spray's contact on it.
+    void group5() {
+        rub("/Group5/earTool", pos("/Group5/EarZoom/Wax0") + Vector3{-0.3f, 0.1f, 0},
+            [&] { return !colliderOn("/Group5/earTool"); });
+        letGo();
+        sim.seconds(0.6f);
+        rub("/Group5/spray2", pos("/Group5/EarZoom/Wax0") - Vector3{0, 0.45f, 0},
+            [&] { return !colliderOn("/Group5/spray2"); });
+        letGo();
+        sim.seconds(1.1f);
+    }
+    // Group 6: the drops on the first dark circle, then the tool on both circles.
+    void group6() {
+        dragOnto("/Group6/drops", "/Characters/Character0/DarkCircles/DarkCircle",
+                 [&] { return !colliderOn("/Group6/drops"); });
+        letGo();
+        sim.seconds(5.7f);
+        for (int k = 0; k < 2; ++k) {
+            GameObject& circle =
+                common::childOf(*engine::at(manager().DarkColliderParent, manager().CurrentCharacter), k);
+            rub("/Group6/darcircleTool", darkCircle(k),
+                [&] { return !circle.require<engine::BoxCollider2D>().enabled(); });
+            letGo();
+            sim.seconds(0.3f);
+        }
+    }
+
+    // What a scene that plays the first tool group would show: its panel at the origin, the
+    // chosen character's straws, stuck items, pimples and plaster spots, and group 2 still waiting
+    // off screen (the chain's last plaster brings it in).
+    void presentFirstGroup(int character = 0) {
+        const std::string c = "/Characters/Character" + std::to_string(character);
+        for (const char* g : {"/Group1", "/Group2"}) engine::Tween::stop(obj(g));
+        obj("/Group2").setActive(false);
+        obj("/Group2").transform().setPosition({15, 0, 0});
+        obj("/Group1").setActive(true);
+        for (const char* part : {"/Ribbons", "/StuckItems", "/Pimples", "/Plasters"}) obj(c + part).setActive(true);
+    }
+    // Drags `what` onto each point in turn (the press held throughout), a few frames on each.
+    void touchEach(const std::string& what, const std::vector<Vector3>& points, Vector3 offset = {}) {
+        sim.press(what);
+        sim.frame();
+        for (const Vector3& p : points) {
+            sim.moveTo(p.x + offset.x, p.y + offset.y);
+            sim.frames(3);
+        }
+        letGo();
+    }
+    std::vector<Vector3> childPositions(const std::string& parent, int from = 0, int count = 100) {
+        std::vector<Vector3> out;
+        const auto& children = obj(parent).transform().children();
+        for (int k = from; k < static_cast<int>(children.size()) && k < from + count; ++k)
+            out.push_back(children[static_cast<std::size_t>(k)]->position());
+        return out;
+    }
+
     void toGroup3() {
         group2();
         sim.seconds(1.0f);
@@ -197,7 +308,7 @@ struct Road {
 
 // ---- the whole road -----------------------------------------------------------------------------
 
-TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
+TEST(CheckUp, PlaysFromTileEightThroughEveryGroupToTheLevelUpPanelAndHome) {
     setUp();
     FakeSdk sdk;
     Road r("MainPage");
@@ -429,6 +540,189 @@ TEST(CheckUp, PlaysFromTileEightThroughGroupsTwoAndThreeToTheTeethGroup) {
         EXPECT_FALSE(r.active("/Characters/Character" + std::to_string(i) + "/StuckItems")) << i;
     r.noExceptions();
 
+    // Group 4, the teeth items: the plucker carries one at a time into the bin.
+    const std::string plucker = "/Group4/plucker";
+    EXPECT_EQ(r.obj(plucker).tag, "dummy");
+    r.sim.press(plucker);
+    r.sim.frame();
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string item = "/TeethZoom/TeethItems/Food" + std::to_string(k);
+        r.sim.moveTo(item);
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active(item));
+        EXPECT_EQ(r.obj(plucker).tag, "done") << "carrying";
+        EXPECT_TRUE(r.active(plucker + "/Carried"));
+        EXPECT_TRUE(r.active("/DustBinHand"));
+        if (k < 3) {
+            // Carrying, it picks nothing more.
+            const std::string next = "/TeethZoom/TeethItems/Food" + std::to_string(k + 1);
+            r.sim.moveTo(next);
+            r.sim.frames(3);
+            EXPECT_TRUE(r.active(next));
+            EXPECT_TRUE(r.colliderOn(next));
+        }
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active("/DustBinHand"));
+        EXPECT_FALSE(r.active(plucker + "/Carried"));
+        EXPECT_EQ(r.obj(plucker).tag, k < 3 ? "dummy" : "done");
+        EXPECT_EQ(r.manager().counter, k < 3 ? k + 1 : 0);
+        if (k < 3) {
+            // Empty, it drops nothing.
+            r.sim.moveTo(0, 3);
+            r.sim.frames(2);
+            r.sim.moveTo("/dustbin");
+            r.sim.frames(3);
+            EXPECT_EQ(r.manager().counter, k + 1);
+        }
+    }
+    EXPECT_FALSE(r.colliderOn(plucker));
+    EXPECT_TRUE(r.locked(plucker));
+    EXPECT_FALSE(r.colliderOn("/dustbin"));
+    EXPECT_TRUE(r.colliderOn("/Group4/Toothpast"));
+    EXPECT_TRUE(r.pulsing("/Group4/Toothpast"));
+    EXPECT_TRUE(r.sim.get<shell::RotateHelper>("/Group4/Toothpast").enabled());
+    r.letGo();
+    r.sim.seconds(1.6f);
+    EXPECT_TRUE(near(r.obj(plucker).transform().localPosition(), {-4.49f, -2.56f, 0}));
+    EXPECT_TRUE(near(r.obj("/dustbin").transform().localPosition(), {-15, -1, 0}));
+
+    // Toothpaste onto the brush: the brush's hint while held, the paste grows, 3 s.
+    r.sim.press("/Group4/Toothpast");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group4/Brush/Hint"));
+    r.sim.moveTo("/Group4/Brush");
+    for (int f = 0; f < 60 && r.colliderOn("/Group4/Toothpast"); ++f) r.sim.frame();
+    EXPECT_TRUE(r.locked("/Group4/Toothpast"));
+    EXPECT_TRUE(r.sim.get<shell::ScaleHelper2>("/Group4/Brush/Paste").enabled());
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Group4/Toothpast").isPlaying());
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group4/Brush/Hint"));
+    r.sim.seconds(2.8f);
+    EXPECT_TRUE(r.locked("/Group4/Brush")) << "locked for 3 s";
+    r.sim.seconds(0.3f);
+    EXPECT_FALSE(r.locked("/Group4/Brush"));
+    EXPECT_TRUE(r.pulsing("/Group4/Brush"));
+
+    // The brush on the teeth, once per physics step, to 0.97.
+    const int brushSteps = r.rub("/Group4/Brush", r.pos("/TeethZoom/Teeth"),
+                                 [&] { return !r.colliderOn("/Group4/Brush"); });
+    EXPECT_NEAR(brushSteps, callsToReach(0.002f, 0.97f), 3);
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_EQ(r.slider().value(), 0);
+    EXPECT_TRUE(r.active("/Group4/Braces"));
+    EXPECT_TRUE(r.colliderOn("/Group4/BracePanel/TissuBox4"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group4/Brush"), {-0.37f, -2.56f, 0}));
+
+    // Four braces; the tool is back in its tray 0.3 s after each, the fourth ends the group.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        r.brace(k);
+        const std::string spot = "/Group4/Braces/Brace" + std::to_string(k);
+        EXPECT_TRUE(r.active(spot + "/Brace"));
+        EXPECT_FALSE(r.active(spot + "/Hint"));
+        if (k < 3) {
+            EXPECT_TRUE(near(r.obj("/Group4/BracePanel/TissuBox4").transform().localPosition(), {0, 0.32f, 0}));
+            EXPECT_TRUE(r.colliderOn("/Group4/BracePanel/TissuBox4"));
+            EXPECT_FALSE(r.active("/Group5"));
+        }
+    }
+    EXPECT_FALSE(r.active("/Group4/BracePanel/TissuBox4"));
+    EXPECT_TRUE(r.active("/Group5"));
+    r.sim.seconds(1.1f);
+    EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group4"), {-30, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
+
+    // Group 5: the ear tool rubs one wax spot away to 0.98; the spray follows.
+    EXPECT_FALSE(r.colliderOn("/Group5/spray2"));
+    r.sim.press("/Group5/earTool");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group5/EarHand"));
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int earSteps = r.rub("/Group5/earTool", r.pos("/Group5/EarZoom/Wax0") + Vector3{-0.4f, 0.1f, 0},
+                               [&] { return !r.colliderOn("/Group5/earTool"); });
+    EXPECT_NEAR(earSteps, callsToReach(0.002f, 0.98f), 3);
+    EXPECT_LT(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax0").color.a, 0.05f);
+    EXPECT_LT(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax0/Crumb").color.a, 0.05f);
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax1").color.a, 1) << "not under the tool";
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_TRUE(r.playing("HappySound"));
+    EXPECT_TRUE(r.colliderOn("/Group5/spray2"));
+    EXPECT_TRUE(r.pulsing("/Group5/spray2"));
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group5/EarHand"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group5/earTool"), {1, -2.43f, 0}));
+
+    // The spray, held by its bottle, reaches the wax with its contact, 0.005 per step.
+    r.sim.press("/Group5/spray2");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group5/spray2/Mist")) << "the press reaches the spray, not its contact";
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int spraySteps = r.rub("/Group5/spray2", r.pos("/Group5/EarZoom/Wax0") - Vector3{0, 0.45f, 0},
+                                 [&] { return !r.colliderOn("/Group5/spray2"); });
+    EXPECT_NEAR(spraySteps, callsToReach(0.005f, 0.97f), 3);
+    EXPECT_TRUE(r.active("/Group6"));
+    EXPECT_TRUE(r.active("/Characters/Character0/BodyDrops"));
+    r.letGo();
+    EXPECT_FALSE(r.active("/Group5/spray2/Mist"));
+    r.sim.seconds(1.1f);
+    // Their world moves end before the panel's own slide does, which carries them on: both are
+    // off screen with the panel.
+    EXPECT_TRUE(near(r.pos("/Group5"), {-30, 0, 0}));
+    EXPECT_LT(r.pos("/Group5/spray2").x, -9);
+    EXPECT_GT(r.pos("/Group5/EarZoom").x, 9);
+    EXPECT_TRUE(near(r.pos("/Group6"), {0, 0, 0}));
+
+    // Group 6: the drops onto the first dark circle, 5 s tilted above it.
+    r.sim.press("/Group6/drops");
+    r.sim.frame();
+    EXPECT_TRUE(r.active("/Group6/EyeDropHand"));
+    r.sim.moveTo("/Characters/Character0/DarkCircles/DarkCircle");
+    for (int f = 0; f < 60 && r.colliderOn("/Group6/drops"); ++f) r.sim.frame();
+    EXPECT_TRUE(r.locked("/Group6/drops"));
+    EXPECT_TRUE(r.playing("Drop"));
+    EXPECT_TRUE(r.active("/Group6/drops/Drip"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Group6/drops"), r.darkCircle(0) + Vector3{-1, 0.4f, 0}));
+    EXPECT_NEAR(r.obj("/Group6/drops").transform().eulerAngles().z, 315, 0.5f);
+    EXPECT_FALSE(r.colliderOn("/Group6/darcircleTool"));
+    r.sim.seconds(5.0f);
+    EXPECT_TRUE(near(r.pos("/Group6/drops"), {-4.8f, -2, 0}));
+    EXPECT_FALSE(r.active("/Group6/drops/Drip"));
+    EXPECT_FALSE(r.playing("Drop"));
+    EXPECT_TRUE(r.colliderOn("/Group6/darcircleTool"));
+    for (int k = 0; k < 2; ++k)
+        EXPECT_TRUE(common::childOf(common::childOf(r.obj("/Characters/Character0/DarkCircles"), k), 0).activeSelf());
+
+    // The tool on each dark circle until its alpha is 0.1 or less (the slider past 0.9).
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        GameObject& circle = common::childOf(r.obj("/Characters/Character0/DarkCircles"), k);
+        const int steps = r.rub("/Group6/darcircleTool", r.darkCircle(k),
+                                [&] { return !circle.require<engine::BoxCollider2D>().enabled(); });
+        EXPECT_NEAR(steps, callsToReach(0.002f, 0.9f), 3);
+        EXPECT_LE(circle.require<engine::SpriteRenderer>().color.a, 0.1f);
+        EXPECT_FALSE(common::childOf(circle, 0).activeSelf());
+        EXPECT_EQ(r.slider().value(), 0);
+        EXPECT_EQ(r.active("/Canvas/levelup"), k == 1);
+        r.letGo();
+        r.sim.seconds(0.3f);
+    }
+    EXPECT_TRUE(r.locked("/Group6/darcircleTool"));
+    EXPECT_TRUE(r.sliderShown()) << "the slider stays, at 0";
+    EXPECT_FALSE(r.playing("RubSound"));
+    r.sim.seconds(0.5f);
+    EXPECT_TRUE(near(r.pos("/Group6/darcircleTool"), {-1.98f, -2.48f, 0}));
+    r.noExceptions();
+
     // Home goes to the menu without writing a key; the instance goes with the scene.
     r.sim.click("/Canvas/HomeButton");
     r.sim.frame();
@@ -465,27 +759,368 @@ TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
     r.noExceptions();
 }
 
-// The same road as a pointer script (scripts/roads/checkup.script), run the way
+// The main road as a pointer script (scripts/roads/checkup.script), run the way
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
-TEST(CheckUp, ThePointerScriptPlaysGroupsTwoAndThreeToTheTeethGroup) {
+TEST(CheckUp, ThePointerScriptPlaysFromGroupTwoToTheLevelUpPanel) {
     setUp();
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/checkup.script");
     Road r;
     double t = 0;
-    while (t < 62.5) {
+    bool sawTeethGroup = false;
+    while (t < 128.5) {
         script.runDue(r.sim.world(), t);
         r.sim.frame();
         t += 1.0 / 60.0;
+        if (t > 61.5 && t < 62 && near(r.pos("/Group4"), {0, 0, 0})) sawTeethGroup = true;
     }
     EXPECT_TRUE(script.done());
-    EXPECT_TRUE(near(r.pos("/Group2"), {-30, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/Group3"), {-30, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/Group4"), {0, 0, 0}));
-    EXPECT_TRUE(near(r.pos("/TeethZoom"), {0, 0, 0}));
-    EXPECT_TRUE(r.manager().isFourth);
+    EXPECT_TRUE(sawTeethGroup);
     for (const char* slot : {"0", "1", "2"})
         EXPECT_EQ(r.obj(std::string("/Group3/BoneZoom/Slots/") + slot).tag, "Tool");
+    for (const char* g : {"/Group2", "/Group3", "/Group4", "/Group5"}) EXPECT_TRUE(near(r.pos(g), {-30, 0, 0})) << g;
+    EXPECT_TRUE(near(r.pos("/Group6"), {0, 0, 0}));
+    EXPECT_TRUE(r.active("/Canvas/levelup"));
+    r.noExceptions();
+}
+
+// ---- the first tool group ----------------------------------------------------------------------
+
+// The first group's chain on the real scene, presented as a scene that shows it would: magnifier,
+// five bees, the straws, four stuck items, the foot button, five germs, ten soap spots, eleven
+// water spots showered and towelled, four pimples creamed and rubbed, the tissue on the mouth and
+// four plasters, after which group 2 comes in.
+TEST(CheckUp, TheFirstToolGroupRunsFromTheMagnifierToTheSecondGroup) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.presentFirstGroup();
+    auto& m = r.manager();
+    const std::string kid = "/Characters/Character0";
+
+    // The magnifier on the body brings the bees.
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Group1/magnifier ", kBody, [&] { return !r.colliderOn("/Group1/magnifier "); }));
+    EXPECT_TRUE(r.locked("/Group1/magnifier "));
+    EXPECT_FALSE(r.sim.get<shell::ShakePosition>("/Group1/magnifier ").enabled());
+    EXPECT_TRUE(r.active("/Group1/BeesPopUp"));
+    r.letGo();
+    r.sim.seconds(0.2f);
+    ASSERT_GT(r.pos("/Group1/BeesPopUp").y, 1) << "the bees still come down";
+
+    // Five bees tapped away, the first while they come down; a bee tapped again while it
+    // shrinks is not counted twice.
+    for (int k = 0; k < 5; ++k) {
+        if (k == 1) {
+            r.sim.seconds(0.3f);
+            EXPECT_TRUE(near(r.pos("/Group1/magnifier "), {-4.9f, -2.56f, 0}));
+            EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {0, 0, 0}));
+        }
+        SCOPED_TRACE(k);
+        const std::string bee = "/Group1/BeesPopUp/Bees/Bee" + std::to_string(k);
+        r.sim.click(bee);
+        r.sim.frame();
+        EXPECT_FALSE(r.colliderOn(bee));
+        EXPECT_TRUE(r.playing("TouchSound"));
+        if (k == 0) {
+            r.sim.frames(5);
+            r.sim.click(bee);
+            r.sim.frame();
+            EXPECT_EQ(m.counter, 1) << "the second tap during the shrink";
+        }
+        EXPECT_EQ(m.counter, k < 4 ? k + 1 : 0);
+        EXPECT_EQ(r.colliderOn(kid + "/Ribbons/Straw0"), k == 4);
+        r.sim.seconds(0.3f);
+    }
+    EXPECT_TRUE(r.pulsing("/Group1/RibbonTool"));
+    EXPECT_TRUE(r.colliderOn("/Group1/RibbonTool"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.obj("/Group1/BeesPopUp/Bees/Bee0").transform().localScale(), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group1/BeesPopUp"), {20, 0, 0}));
+
+    // The straws: their hints while the tool is held; each one spins off and goes 1 s later;
+    // the last (the parent's child count) brings the plucker and the bin.
+    r.sim.press("/Group1/RibbonTool");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(kid + "/Ribbons/Straw1/Hint"));
+    r.letGo();
+    EXPECT_FALSE(r.active(kid + "/Ribbons/Straw1/Hint"));
+    r.sim.seconds(0.3f);
+    r.touchEach("/Group1/RibbonTool", r.childPositions(kid + "/Ribbons"));
+    EXPECT_TRUE(r.sim.get<shell::Rotate>(kid + "/Ribbons/Straw2").enabled());
+    EXPECT_FLOAT_EQ(r.sim.get<engine::Rigidbody2D>(kid + "/Ribbons/Straw2").gravityScale, 0.1f);
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.locked("/Group1/RibbonTool"));
+    EXPECT_TRUE(r.colliderOn("/Group1/plucker"));
+    EXPECT_TRUE(r.colliderOn(kid + "/StuckItems/Stuck0"));
+    EXPECT_TRUE(r.active(kid + "/Ribbons/Straw2")) << "the last straw is still falling";
+    r.sim.seconds(1.1f);
+    EXPECT_FALSE(r.active(kid + "/Ribbons/Straw2"));
+    EXPECT_TRUE(near(r.pos("/Group1/RibbonTool"), {-2.98f, -2.56f, 0}));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-3.64f, -1, 0}));
+
+    // Four stuck items into the bin with the first group's plucker; it parks and the foot
+    // button appears at the character's foot.
+    r.sim.press("/Group1/plucker");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(kid + "/StuckItems/Stuck2/Hint")) << "the items' hints while the plucker is held";
+    for (int k = 0; k < 4; ++k) {
+        r.sim.moveTo(kid + "/StuckItems/Stuck" + std::to_string(k));
+        r.sim.frames(3);
+        EXPECT_FALSE(r.active(kid + "/StuckItems/Stuck0/Hint")) << "hidden once one is picked";
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+    }
+    r.letGo();
+    for (int k = 0; k < 4; ++k) EXPECT_FALSE(r.active(kid + "/StuckItems/Stuck" + std::to_string(k))) << k;
+    EXPECT_TRUE(r.locked("/Group1/plucker"));
+    EXPECT_FALSE(m.isFourth);
+    EXPECT_TRUE(r.active("/Group1/footButton"));
+    EXPECT_TRUE(near(r.pos("/Group1/footButton"), r.pos(kid + "/FootPos")));
+    r.sim.seconds(1.6f);
+    EXPECT_TRUE(near(r.obj("/Group1/plucker").transform().localPosition(), {-1.28f, -2.56f, 0}));
+
+    // The foot button brings the foot pop-up 1 s later.
+    r.click("/Group1/footButton/FootCanvas", 0.5f);
+    EXPECT_FALSE(r.active("/Group1/footButton"));
+    EXPECT_TRUE(r.active("/Group1/footpop"));
+    EXPECT_FALSE(near(r.pos("/Group1/footpop"), {0, 0, 0}));
+    r.sim.seconds(1.1f);
+    EXPECT_TRUE(near(r.pos("/Group1/footpop"), {0, 0, 0}));
+
+    // Five germs sprayed by the spray's contact; the fifth parks the spray and brings the soap.
+    const std::string pop = "/Group1/footpop";
+    r.sim.press(pop + "/spray");
+    r.sim.frame();
+    EXPECT_TRUE(r.active(pop + "/spray/Mist")) << "the press reaches the spray, not its contact";
+    r.letGo();
+    r.sim.seconds(0.3f);
+    const std::vector<Vector3> germs = r.childPositions(pop + "/Germs");
+    r.touchEach(pop + "/spray", {germs.begin(), germs.end() - 1}, {0, -0.45f, 0});
+    EXPECT_EQ(m.counter, 4);
+    r.touchEach(pop + "/spray", {germs.back()}, {0, -0.45f, 0});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.locked(pop + "/spray"));
+    EXPECT_TRUE(r.pulsing(pop + "/shampo"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.obj(pop + "/Germs/Germ4").transform().localScale(), {0, 0, 0}));
+    EXPECT_TRUE(near(r.pos(pop + "/spray"), {20, 0, 0}));
+    EXPECT_TRUE(near(r.pos(pop + "/shampo"), {3.95f, -0.5f, 0}));
+
+    // Ten soap spots: the ninth leaves the soap in play, the tenth brings the shower.
+    const std::vector<Vector3> foams = r.childPositions(pop + "/Soaps");
+    r.touchEach(pop + "/shampo", {foams.begin(), foams.begin() + 9});
+    EXPECT_EQ(m.counter, 9);
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(pop + "/Soaps/Foam8").enabled()) << "foam shows";
+    EXPECT_TRUE(r.active(pop + "/Dust"));
+    r.touchEach(pop + "/shampo", {foams[9]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_FALSE(r.active(pop + "/Dust"));
+    EXPECT_TRUE(r.colliderOn(pop + "/Soaps/Foam0")) << "touchable again, for the shower to rinse";
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos(pop + "/shower"), {3.95f, -0.5f, 0}));
+
+    // Eleven water spots: the tenth is not the end, the eleventh is; the shower rinses the foam.
+    const std::vector<Vector3> waters = r.childPositions(pop + "/Waters");
+    ASSERT_EQ(waters.size(), 11u);
+    r.touchEach(pop + "/shower", {waters.begin(), waters.begin() + 10});
+    EXPECT_EQ(m.counter, 10);
+    EXPECT_TRUE(r.playing("ShowerSound"));
+    EXPECT_GT(r.sim.get<engine::ParticleSystem>(pop + "/shower/Spray").playCount(), 0u);
+    EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>(pop + "/Soaps/Foam3").enabled()) << "rinsed";
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(pop + "/Waters/Water3").enabled()) << "wet";
+    EXPECT_FALSE(r.pulsing(pop + "/towel"));
+    r.touchEach(pop + "/shower", {waters[10]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_FALSE(r.playing("ShowerSound"));
+    EXPECT_TRUE(r.locked(pop + "/shower"));
+    EXPECT_TRUE(r.colliderOn(pop + "/Waters/Water0"));
+    r.sim.seconds(0.6f);
+
+    // The towel dries the same eleven spots; the eleventh sends the pop-up away and arms the cream.
+    r.touchEach(pop + "/towel", {waters.begin(), waters.begin() + 10});
+    EXPECT_EQ(m.counter, 10);
+    EXPECT_FALSE(r.active(pop + "/Waters/Water0"));
+    EXPECT_FALSE(r.colliderOn("/Group1/CreamTool"));
+    r.touchEach(pop + "/towel", {waters[10]});
+    EXPECT_EQ(m.counter, 0);
+    EXPECT_TRUE(r.colliderOn("/Group1/CreamTool"));
+    EXPECT_FALSE(r.locked("/Group1/CreamTool"));
+    EXPECT_TRUE(r.sim.get<shell::ShakePosition>("/Group1/CreamTool").enabled());
+    EXPECT_TRUE(r.active(kid + "/Pimples/Pimple0/Hint"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos(pop), {20, 0, 0}));
+
+    // The cream on the four pimples, then the gel hand.
+    r.sim.seconds(2.0f);  // the cream tool's shake is over
+    r.touchEach("/Group1/CreamTool", r.childPositions(kid + "/Pimples"));
+    EXPECT_EQ(m.counter, 0);
+    for (int k = 0; k < 4; ++k) {
+        const std::string p = kid + "/Pimples/Pimple" + std::to_string(k);
+        EXPECT_TRUE(r.active(p + "/Cream")) << k;
+        EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>(p).enabled()) << k;
+        EXPECT_TRUE(r.colliderOn(p)) << "touchable again for the hand";
+    }
+    EXPECT_TRUE(r.locked("/Group1/CreamTool"));
+    EXPECT_TRUE(r.colliderOn("/GelHand"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/GelHand"), {4.54f, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group1/CreamTool"), {0.41f, -2.44f, 0}));
+
+    // The gel hand rubs each pimple's cream away; a pimple is done when the slider passes 0.9.
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string p = kid + "/Pimples/Pimple" + std::to_string(k);
+        const Vector3 away{0, k < 2 ? -0.15f : 0.15f, 0};  // clear of the pimple above or below
+        const int steps = r.rub("/GelHand", r.pos(p) + away, [&] { return !r.colliderOn(p); });
+        EXPECT_NEAR(steps, callsToReach(0.002f, 0.9f), 3);
+        EXPECT_LE(r.sim.get<engine::SpriteRenderer>(p + "/Cream").color.a, 0.1f);
+        r.letGo();
+        r.sim.seconds(0.2f);
+    }
+    EXPECT_TRUE(r.locked("/GelHand"));
+    EXPECT_TRUE(r.sliderShown());
+    EXPECT_TRUE(r.colliderOn("/Group1/TissueBox/TissuBox"));
+    EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>("/Group1/TissueBox/TissuBox").enabled());
+    EXPECT_TRUE(r.active(kMouth + "/MouthHand"));
+
+    // The tissue held on the mouth: 0.004 per step to 0.98, the germs' alpha down 0.002 a step.
+    const float germAlpha = r.sim.get<engine::ParticleSystem>(kMouth + "/Germs0").startColor.a;
+    const int tissueSteps = r.rub("/Group1/TissueBox/TissuBox", r.pos(kMouth), [&] { return !r.active(kMouth); });
+    EXPECT_NEAR(tissueSteps, callsToReach(0.004f, 0.98f), 3);
+    EXPECT_NEAR(r.sim.get<engine::ParticleSystem>(kMouth + "/Germs0").startColor.a, germAlpha - 0.49f, 0.0025f);
+    EXPECT_FALSE(r.sliderShown());
+    EXPECT_TRUE(r.colliderOn("/Group1/PlasterTray/TissuBox2"));
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_FALSE(r.sim.get<engine::SpriteRenderer>("/Group1/TissueBox/TissuBox").enabled()) << "back in its box";
+
+    // Four plasters: the tool is back in its tray and usable 0.3 s after each; the fourth hides
+    // it and brings group 2.
+    const std::vector<Vector3> spots = r.childPositions(kid + "/Plasters");
+    for (int k = 0; k < 4; ++k) {
+        SCOPED_TRACE(k);
+        const std::string spot = kid + "/Plasters/Spot" + std::to_string(k);
+        ASSERT_NO_FATAL_FAILURE(
+            r.dragOnto("/Group1/PlasterTray/TissuBox2", spot, [&] { return !r.colliderOn(spot); }));
+        EXPECT_TRUE(r.active(spot + "/Plaster"));
+        r.letGo();
+        r.sim.seconds(0.35f);
+        if (k < 3) {
+            EXPECT_TRUE(near(r.obj("/Group1/PlasterTray/TissuBox2").transform().localPosition(), {0, 0.32f, 0}));
+            EXPECT_TRUE(r.colliderOn("/Group1/PlasterTray/TissuBox2"));
+            EXPECT_FALSE(r.active("/Group2"));
+        }
+    }
+    EXPECT_FALSE(r.active("/Group1/PlasterTray/TissuBox2"));
+    EXPECT_TRUE(r.active("/Group2"));
+    EXPECT_TRUE(r.active(kMouth)) << "the mouth target is back for group 2";
+    r.sim.seconds(1.0f);
+    EXPECT_TRUE(near(r.pos("/Group1"), {-15, 0, 0}));
+    EXPECT_TRUE(near(r.pos("/Group2"), {0, 0, 0}));
+    r.noExceptions();
+}
+
+// ---- the medicine chain ------------------------------------------------------------------------
+
+// The medicine chain on the real scene, presented as a scene that plays it would (its panel
+// shown, its tools armed, group 2 away): gel on the body, the ultrasound held until the baby
+// picture is in, two medicines and the glass of water to the mouth, the curtain and the last
+// picture.
+TEST(CheckUp, TheMedicineChainRunsFromTheGelToTheLastPicture) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    engine::Tween::stop(r.obj("/Group2"));
+    r.obj("/Group2").setActive(false);
+    r.obj("/Medicine").setActive(true);
+    for (const char* tool : {"Gel", "BabyMachine", "medicine", "medicine2", "water"})
+        r.sim.get<engine::BoxCollider2D>(std::string("/Medicine/") + tool).setEnabled(true);
+    auto alpha = [&](const std::string& p) { return r.sim.get<engine::SpriteRenderer>(p).color.a; };
+
+    // The gel: locked, squeezed, the belly pulses; 5 s later the gel hand comes in.
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto("/Medicine/Gel", "/Medicine/BodyCollider", [&] { return !r.colliderOn("/Medicine/Gel"); }));
+    EXPECT_TRUE(r.locked("/Medicine/Gel"));
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Medicine/Gel").isPlaying());
+    EXPECT_TRUE(r.pulsing("/Medicine/BodyCollider/Belly"));
+    EXPECT_TRUE(r.playing("Drop"));
+    r.letGo();
+    r.sim.seconds(4.8f);
+    EXPECT_FALSE(near(r.pos("/GelHand"), {4.45f, -1.92f, 0}));
+    r.sim.seconds(0.8f);
+    EXPECT_FALSE(r.playing("Drop"));
+    EXPECT_TRUE(near(r.pos("/GelHand"), {4.45f, -1.92f, 0}));
+    EXPECT_FALSE(r.colliderOn("/GelHand")) << "the hand's collider is left as it was";
+
+    // The ultrasound: the picture's alpha follows the slider from the first step; lifted off,
+    // the fill stops (the machine's sound goes on) and the next hold goes on from there.
+    r.rub("/Medicine/BabyMachine", r.pos("/Medicine/BodyCollider"), [] { return false; }, 200);
+    const float half = r.slider().value();
+    EXPECT_NEAR(half, 0.4f, 0.01f);
+    EXPECT_FLOAT_EQ(alpha("/Medicine/Babypic"), half);
+    EXPECT_FLOAT_EQ(alpha("/Medicine/Babypic/Heart"), half);
+    r.sim.moveTo(6, 3);
+    r.sim.fixedSteps(20);
+    EXPECT_FLOAT_EQ(r.slider().value(), half);
+    EXPECT_TRUE(r.playing("DryerSound"));
+    r.letGo();
+    r.sim.seconds(0.5f);
+    const int steps = r.rub("/Medicine/BabyMachine", r.pos("/Medicine/BodyCollider"),
+                            [&] { return !r.colliderOn("/Medicine/BabyMachine"); });
+    EXPECT_NEAR(steps, 490 - 200, 3);
+    EXPECT_FALSE(r.playing("DryerSound"));
+    EXPECT_TRUE(r.locked("/Medicine/BabyMachine"));
+    EXPECT_EQ(alpha("/Medicine/Babypic"), 1) << "opaque";
+    EXPECT_GE(alpha("/Medicine/Babypic/Heart"), 0.98f);
+    EXPECT_LT(alpha("/Medicine/Babypic/Heart"), 1);
+    EXPECT_TRUE(r.sliderShown()) << "neither hidden nor reset";
+    EXPECT_GE(r.slider().value(), 0.98f);
+    r.letGo();
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Medicine/BabyMachine"), {0, -50, 0}));
+    EXPECT_TRUE(near(r.pos("/Medicine/BabyScreen"), {0, -10, 0}));
+    EXPECT_TRUE(near(r.pos("/Medicine/medicine"), {3.85f, -3.53f, 0}));
+
+    // Each medicine to the mouth brings the next tool 4 s later; the first hides the slider.
+    struct Step {
+        const char* tool;
+        const char* next;
+        Vector3 nextAt;
+    };
+    for (const Step& st : {Step{"medicine", "medicine2", {3.54f, -2.16f, 0}}, Step{"medicine2", "water", {3.38f, -2, 0}}}) {
+        SCOPED_TRACE(st.tool);
+        const std::string tool = std::string("/Medicine/") + st.tool;
+        ASSERT_NO_FATAL_FAILURE(r.dragOnto(tool, kMouth, [&] { return !r.colliderOn(tool); }));
+        EXPECT_TRUE(r.locked(tool));
+        EXPECT_TRUE(r.sim.get<engine::Animation>(tool).isPlaying());
+        EXPECT_FALSE(r.sliderShown());
+        r.letGo();
+        r.sim.seconds(3.8f);
+        EXPECT_GT(r.pos(std::string("/Medicine/") + st.next).x, 10) << "still waiting";
+        r.sim.seconds(0.8f);
+        EXPECT_TRUE(near(r.pos(std::string("/Medicine/") + st.next), st.nextAt));
+    }
+    EXPECT_GE(r.slider().value(), 0.98f) << "hidden at the value the machine left";
+
+    // The water: 4 s later the curtain closes, 7 s after that the last picture shows and the
+    // curtain opens.
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Medicine/water", kMouth, [&] { return !r.colliderOn("/Medicine/water"); }));
+    EXPECT_TRUE(r.playing("WaterSound"));
+    EXPECT_TRUE(r.locked("/Medicine/water"));
+    r.letGo();
+    r.sim.seconds(3.8f);
+    EXPECT_FALSE(r.active("/Medicine/Curtain"));
+    r.sim.seconds(0.8f);
+    EXPECT_TRUE(r.active("/Medicine/Curtain"));
+    EXPECT_TRUE(near(r.pos("/Medicine/Curtain"), {0.78f, -0.13f, 0}));
+    r.sim.seconds(6.3f);
+    EXPECT_FALSE(r.active("/Medicine/Bbaby"));
+    r.sim.seconds(0.8f);
+    EXPECT_TRUE(r.active("/Medicine/Bbaby"));
+    r.sim.seconds(0.6f);
+    EXPECT_TRUE(near(r.pos("/Medicine/Curtain"), {20, -0.13f, 0}));
+    EXPECT_FALSE(r.active("/Group2")) << "no group switch in the chain";
     r.noExceptions();
 }
 
@@ -699,6 +1334,9 @@ TEST(CheckUp, TheSceneFailsToLoadWhenAPerCharacterListDoesNotFit) {
         {"DarkColliderParent",
          [](engine::Json& s) { jsonObject(s, "/Characters/Character1/DarkCircles")["children"].erase(1); }},
         {"footPoses", [](engine::Json& s) { managerJson(s)["footPoses"].erase(0); }},
+        {"Brush", [](engine::Json& s) { jsonObject(s, "/Group4/Brush")["children"].erase(2); }},
+        {"Babypic", [](engine::Json& s) { jsonObject(s, "/Medicine/Babypic").erase("children"); }},
+        {"Binnn", [](engine::Json& s) { jsonObject(s, "/dustbin")["children"].erase(1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);
@@ -875,7 +1513,7 @@ TEST(CheckUp, TheBoneThreeShortcutBringsTheEarGroupAndALateBandageChangesNothing
     EXPECT_FALSE(near(r.pos("/Group4"), {0, 0, 0}));
     EXPECT_TRUE(near(r.pos("/TeethZoom"), {20, 0, 0}));
     EXPECT_TRUE(near(r.pos("/Group5"), {0, 0, 0}));
-    EXPECT_FALSE(r.colliderOn("/dustbin"));
+    EXPECT_TRUE(near(r.pos("/dustbin"), {-20, -1, 0})) << "the bin is not brought back";
     r.noExceptions();
 }
 
@@ -951,6 +1589,133 @@ TEST(CheckUp, IndexesThatNameNothingAreSkippedWithALogLine) {
             r.noExceptions();
         }
     }
+}
+
+// The ear tool over one wax spot, or over both at once: every spot under it adds its own 0.002
+// per physics step, so two spots fill the slider in half the steps; each spot fades only while
+// it is under the tool.
+TEST(CheckUp, TwoWaxSpotsUnderTheEarToolFillTheSliderTwiceAsFast) {
+    setUp();
+    struct Case {
+        const char* what;
+        Vector3 at;  // where the tool is held
+        int steps;
+        bool secondFades;
+    };
+    const Case cases[] = {
+        {"one spot", {-0.3f, 0.3f, 0}, callsToReach(0.002f, 0.98f), false},
+        {"both spots", {0.5f, 0.05f, 0}, (callsToReach(0.002f, 0.98f) + 1) / 2, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Road r;
+        r.sim.frame();
+        r.manager().showGroup5();
+        r.sim.seconds(1.1f);
+        const int steps = r.rub("/Group5/earTool", c.at, [&] { return !r.colliderOn("/Group5/earTool"); });
+        EXPECT_NEAR(steps, c.steps, 3);
+        EXPECT_FALSE(r.sliderShown());
+        EXPECT_EQ(r.slider().value(), 0);
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Group5/EarZoom/Wax1").color.a < 0.9f, c.secondFades);
+        EXPECT_TRUE(r.colliderOn("/Group5/spray2"));
+        r.letGo();
+        r.noExceptions();
+    }
+}
+
+// A dark circle is done when its alpha is 0.1 or less; the slider is cleared then, so a circle
+// rubbed half-way before is back at nearly full alpha on its next contact. The second circle
+// done shows the level-up panel.
+TEST(CheckUp, TheSecondDarkCircleShowsTheLevelUpPanel) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.manager().ShowGroup6();
+    r.sim.seconds(1.1f);
+    ASSERT_NO_FATAL_FAILURE(r.dragOnto("/Group6/drops", "/Characters/Character0/DarkCircles/DarkCircle",
+                                       [&] { return !r.colliderOn("/Group6/drops"); }));
+    r.letGo();
+    r.sim.seconds(5.7f);
+    GameObject& parent = r.obj("/Characters/Character0/DarkCircles");
+    auto circleAlpha = [&](int k) {
+        return common::childOf(parent, k).require<engine::SpriteRenderer>().color.a;
+    };
+    r.rub("/Group6/darcircleTool", r.darkCircle(0), [] { return false; }, 200);
+    r.letGo();
+    EXPECT_NEAR(circleAlpha(0), 0.6f, 0.01f);
+    r.sim.seconds(0.3f);
+    r.rub("/Group6/darcircleTool", r.darkCircle(1),
+          [&] { return !common::childOf(parent, 1).require<engine::BoxCollider2D>().enabled(); });
+    r.letGo();
+    EXPECT_FALSE(r.active("/Canvas/levelup")) << "one circle done";
+    EXPECT_EQ(r.slider().value(), 0);
+    r.sim.seconds(0.3f);
+    r.rub("/Group6/darcircleTool", r.darkCircle(0), [&] { return circleAlpha(0) > 0.9f; }, 5);
+    EXPECT_NEAR(circleAlpha(0), 0.998f, 1e-3f) << "back to nearly full at the next contact";
+    r.rub("/Group6/darcircleTool", r.darkCircle(0),
+          [&] { return !common::childOf(parent, 0).require<engine::BoxCollider2D>().enabled(); });
+    EXPECT_TRUE(r.active("/Canvas/levelup"));
+    EXPECT_TRUE(r.locked("/Group6/darcircleTool"));
+    r.letGo();
+    r.noExceptions();
+}
+
+// The teeth plucker pressed while group 4 still slides in picks an item from the close-up (which
+// slides too) and drops it into the bin; a brace pressed while the brace tool is back in its
+// tray for its 0.3 s does not move it.
+TEST(CheckUp, TheTeethToolsWorkWhenPressedDuringTheirSlides) {
+    setUp();
+    Road r;
+    r.sim.frame();
+    r.manager().ShowGroup4();
+    r.sim.seconds(0.2f);
+    ASSERT_GT(r.pos("/Group4").x, 1) << "still sliding in";
+    r.sim.press("/Group4/plucker");
+    r.sim.frame();
+    r.sim.moveTo("/TeethZoom/TeethItems/Food0");
+    for (int f = 0; f < 30 && r.active("/TeethZoom/TeethItems/Food0"); ++f) {
+        r.sim.moveTo("/TeethZoom/TeethItems/Food0");
+        r.sim.frame();
+    }
+    EXPECT_FALSE(r.active("/TeethZoom/TeethItems/Food0"));
+    EXPECT_EQ(r.obj("/Group4/plucker").tag, "done");
+    r.sim.moveTo("/dustbin");
+    for (int f = 0; f < 30 && r.manager().counter == 0; ++f) {
+        r.sim.moveTo("/dustbin");
+        r.sim.frame();
+    }
+    EXPECT_EQ(r.manager().counter, 1);
+    r.letGo();
+    for (int k = 1; k < 4; ++k) {
+        r.sim.press("/Group4/plucker");
+        r.sim.frame();
+        r.sim.moveTo("/TeethZoom/TeethItems/Food" + std::to_string(k));
+        r.sim.frames(3);
+        r.sim.moveTo("/dustbin");
+        r.sim.frames(3);
+        r.letGo();
+        r.sim.seconds(0.3f);  // the press of the next item comes during the glide back
+    }
+    EXPECT_TRUE(r.colliderOn("/Group4/Toothpast"));
+    r.sim.seconds(1.6f);
+    r.brushing();
+    const std::string brace = "/Group4/BracePanel/TissuBox4";
+    ASSERT_NO_FATAL_FAILURE(
+        r.dragOnto(brace, "/Group4/Braces/Brace0", [&] { return !r.colliderOn("/Group4/Braces/Brace0"); }));
+    r.letGo();
+    r.sim.frames(3);
+    EXPECT_TRUE(r.locked(brace));
+    r.sim.press(brace);  // while it is back in its tray, locked
+    r.sim.frame();
+    r.sim.moveTo("/Group4/Braces/Brace1");
+    r.sim.frames(5);
+    EXPECT_TRUE(r.colliderOn("/Group4/Braces/Brace1")) << "a locked tool does not follow";
+    r.letGo();
+    r.sim.seconds(0.4f);
+    EXPECT_TRUE(near(r.obj(brace).transform().localPosition(), {0, 0.32f, 0}));
+    r.brace(1);
+    EXPECT_EQ(r.manager().counter, 2);
+    r.noExceptions();
 }
 
 }  // namespace

@@ -19,8 +19,7 @@
 //                  5200       the learning scene (the colour tool on a "ClothDust")
 //                  5300-8600  the check-up
 //   trigger stay   9000-9700  the check-up
-// The check-up's keys follow its rows one hundred apart, so the rows of its steps still to come
-// take the free keys at their places.
+// The check-up's keys follow its rows one hundred apart, in the order they are tested.
 #pragma once
 
 #include "common/drag_rows.h"

@@ -174,6 +174,33 @@ TEST(RectTransform, ContainsScreenPointHonoursRotation) {
     EXPECT_FALSE(d.containsScreenPoint(corner));
 }
 
+// A rect scaled to nothing on x or y, itself or through a parent, covers no point at all (not
+// every point, as the inverse of a zero scale would make it).
+TEST(RectTransform, ARectScaledToNothingContainsNoPoint) {
+    registerAll();
+    Sim sim(canvasScene(Json::array({Json{
+        {"name", "Panel"},
+        {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400})})},
+        {"children", Json::array({Json{
+                         {"name", "Bee"},
+                         {"components", Json::array({rectT({0.5f, 0.5f}, {0.5f, 0.5f}, {100, 0}, {50, 50})})}}})}}})));
+    auto& bee = sim.get<engine::RectTransform>("Bee");
+    EXPECT_TRUE(bee.containsScreenPoint({740, 360}));
+    EXPECT_FALSE(bee.containsScreenPoint({100, 100}));
+    struct Case {
+        const char* object;
+        engine::Vector3 scale;
+    };
+    for (const Case& c : {Case{"Bee", {0, 0, 0}}, Case{"Bee", {1, 0, 1}}, Case{"Panel", {0, 1, 1}}}) {
+        SCOPED_TRACE(std::string(c.object) + " scaled");
+        sim.obj(c.object).transform().setLocalScale(c.scale);
+        for (engine::Vector2 p : {engine::Vector2{740, 360}, engine::Vector2{100, 100}, engine::Vector2{640, 360}})
+            EXPECT_FALSE(bee.containsScreenPoint(p)) << p.x << ", " << p.y;
+        sim.obj(c.object).transform().setLocalScale({1, 1, 1});
+    }
+    EXPECT_TRUE(bee.containsScreenPoint({740, 360}));
+}
+
 TEST(RectTransform, ScreenSpaceCameraCanvasLivesInWorldUnits) {
     registerAll();
     Sim sim(canvasScene(

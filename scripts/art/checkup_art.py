@@ -582,6 +582,74 @@ def slider_back(W, H):
     return [rect(3, 3, W - 6, H - 6, WHITE, r=19, sw=3), heart(24, 22, 10, CORAL, sw=2)]
 
 
+@sprite("checkupGerm", size=[0.5, 0.5], color=LEAF, shape="ellipse")
+def germ(W, H):
+    bumps = [(25 + 20 * math.cos(a * math.pi / 8), 25 + 20 * math.sin(a * math.pi / 8)) if a % 2 == 0 else
+             (25 + 15 * math.cos(a * math.pi / 8), 25 + 15 * math.sin(a * math.pi / 8)) for a in range(16)]
+    return [poly(bumps, "#8fd16a", sw=1.5), circle(25, 25, 15, "#8fd16a", sw=1.5),
+            circle(20, 22, 3.5, WHITE, sw=1.2), circle(30, 22, 3.5, WHITE, sw=1.2),
+            circle(20, 23, 1.5, INK, stroke=None), circle(30, 23, 1.5, INK, stroke=None),
+            path("M19,31 Q25,35 31,31", None, sw=1.5)]
+
+
+@sprite("checkupFoot", size=[8, 5], color=CREAM, shape="roundRect")
+def foot(W, H):
+    toes = [circle(250 + 70 * k, 90 + (abs(k - 2) * 12), 34 - 4 * k, SKINS[0]) for k in range(5)]
+    return [rect(6, 6, W - 12, H - 12, CREAM, r=40, sw=5),
+            path("M230,160 Q200,260 260,380 Q330,470 430,430 Q540,390 560,300 Q590,180 520,140 Q400,110 230,160 Z",
+                 SKINS[0])] + toes
+
+
+@sprite("checkupCurtain", size=[10, 7], color=CORAL, shape="rect")
+def curtain(W, H):
+    folds = [path(f"M{x},30 Q{x + 50},{H / 2} {x},{H - 10}", None, stroke="#e0695b", sw=4) for x in range(80, W, 110)]
+    return [rect(0, 20, W, H - 20, CORAL, stroke=None), rect(0, 0, W, 34, WOOD, r=10, sw=3)] + folds
+
+
+@sprite("checkupScanner", size=[1.4, 1.2], color=GREY, shape="roundRect")
+def scanner(W, H):
+    return [rect(45, 10, 50, 70, GREY, r=20, sw=3), ellipse(70, 92, 46, 18, LAVENDER, sw=3),
+            path("M70,10 Q70,0 110,4", None, stroke=INK, sw=3)]
+
+
+@sprite("checkupScreen", size=[2.4, 1.8], color=GREY, shape="roundRect")
+def screen(W, H):
+    return [rect(6, 6, W - 12, H - 40, GREY, r=18, sw=3), rect(26, 24, W - 52, H - 80, "#3b3550", r=10, sw=2),
+            path(f"M40,{H / 2 - 10} L80,{H / 2 - 10} L95,{H / 2 - 40} L115,{H / 2 + 20} L130,{H / 2 - 10} L200,{H / 2 - 10}",
+                 None, stroke=MINT, sw=4), rect(W / 2 - 30, H - 36, 60, 28, GREY, r=6, sw=3)]
+
+
+@sprite("checkupBabyPic", size=[1.6, 1.2], color=PINK, shape="ellipse")
+def baby_pic(W, H):
+    return [ellipse(80, 60, 74, 54, "#3b3550", sw=3), circle(62, 52, 22, "#e9d8ff", sw=2),
+            path("M78,60 Q112,50 120,80 Q104,100 80,86 Z", "#e9d8ff", sw=2)]
+
+
+@sprite("checkupMedicine", size=[0.8, 1.6], color=PINK, shape="roundRect")
+def medicine_bottle(W, H):
+    return [rect(12, 40, 56, 112, PINK, r=16), rect(22, 10, 36, 32, WHITE, r=6), rect(18, 78, 44, 40, WHITE, r=6, sw=2),
+            heart(40, 98, 8, CORAL, sw=1.5)]
+
+
+@sprite("checkupMedicine2", size=[0.8, 1.6], color=SKY, shape="roundRect")
+def medicine_bottle2(W, H):
+    return [rect(12, 40, 56, 112, SKY, r=16), rect(22, 10, 36, 32, SUN, r=6), rect(18, 78, 44, 40, WHITE, r=6, sw=2),
+            star(40, 98, 12, SUN, sw=1.5)]
+
+
+@sprite("checkupGelTube", size=[0.6, 1.2], color=MINT, shape="roundRect")
+def gel_tube(W, H):
+    return [path("M8,30 L52,30 L44,112 L16,112 Z", MINT), rect(20, 6, 20, 26, WHITE, r=4),
+            circle(30, 70, 10, WHITE, stroke=None)]
+
+
+@sprite("checkupTissueBox", size=[1.3, 0.9], color=SKY, shape="roundRect")
+def tissue_box(W, H):
+    return [rect(8, 28, W - 16, H - 34, SKY, r=10), ellipse(W / 2, 34, 30, 8, WHITE, sw=2),
+            path(f"M{W / 2 - 18},34 Q{W / 2},0 {W / 2 + 18},34", WHITE, sw=2),
+            circle(30, 62, 6, WHITE, stroke=None), circle(W - 30, 62, 6, WHITE, stroke=None)]
+
+
 @sprite("checkupSliderFill", pixels=[520, 44], color=CORAL, shape="roundRect")
 def slider_fill(W, H):
     return [rect(3, 6, W - 6, H - 12, CORAL, r=16, stroke=None), rect(12, 10, W - 24, 8, "#ffb8ae", r=4, stroke=None)]

@@ -220,7 +220,9 @@ CHARACTERS = [
 ]
 
 
-def character(i, w, h, sw):
+def character(i, w, h, sw, mouth=True):
+    """Child i standing in an 80 x 110 box scaled to w x h; without `mouth` the face has no smile
+    (scenes that lay their own lips over it)."""
     c = CHARACTERS[i]
     k = w / 80.0
     cx, hy, hr = 40, 36, 25  # head centre and radius (in an 80 x 110 box)
@@ -283,8 +285,9 @@ def character(i, w, h, sw):
         out.append(circle(ex + 1.4, hy + 2.2, 1.5, WHITE))
     out.append(ellipse(cx - 16, hy + 12, 4.5, 3, PINK, extra='opacity="0.8"'))
     out.append(ellipse(cx + 16, hy + 12, 4.5, 3, PINK, extra='opacity="0.8"'))
-    out.append(path("M%s,%s Q%s,%s %s,%s" % (num(cx - 5), num(hy + 14), num(cx), num(hy + 19), num(cx + 5), num(hy + 14)),
-                    "none", LINE, sw))
+    if mouth:
+        out.append(path("M%s,%s Q%s,%s %s,%s" % (num(cx - 5), num(hy + 14), num(cx), num(hy + 19), num(cx + 5), num(hy + 14)),
+                        "none", LINE, sw))
     out.append(highlight(cx - 11, hy - 12, 6, 3, 0.35, -25))
     return group(out, "scale(%s %s)" % (num(k), num(h / 110.0))) if (k != 1 or h != 110) else group(out)
 

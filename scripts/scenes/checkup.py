@@ -174,47 +174,71 @@ def char_path(i, rest=""):
 
 # ---- the tool groups ---------------------------------------------------------------------------
 
+def bee_canvas():
+    """The bees: buttons on a world-space canvas (a tap calls KillBees with the bee), each with its
+    own box collider, which KillBees switches off so that a bee counts once."""
+    bees = [obj(f"Bee{k}", comps=[rect(-3 + 1.5 * k, 1.6 if k % 2 else 2.4, 0.9, 0.9), {"type": "Image", "sprite": "checkupBee"},
+                                  box(0.9, 0.9),
+                                  {"type": "Button", "onClick": [{"target": "/Manager", "method": "KillBees",
+                                                                  "arg": {"object": f"/Group1/BeesPopUp/Bees/Bee{k}"}}]}])
+            for k in range(5)]
+    return obj("Bees", comps=[{"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 20},
+                              rect(0, 0, 10, 6)], children=bees)
+
+
+def foot_pop():
+    """The foot pop-up: germs to spray, ten foam spots for the soap, eleven water spots for the
+    shower and the towel, the dust layer; its tools stand beside the foot."""
+    cols = [-1.65, -0.55, 0.55, 1.65]
+    grid = [(cols[k % 4], [0.9, -0.1, -1.1][k // 4]) for k in range(11)]
+    germs = [obj(f"Germ{k}", (x, y), [sr("checkupGerm", 27), box(0.5, 0.5)], tag="bee")
+             for k, (x, y) in enumerate([(-1.4, 1.2), (1.3, 1.0), (-0.4, 0.1), (0.9, -0.9), (-1.5, -1.0)])]
+    return obj("footpop", (0, 12), [sr("checkupFoot", 25)], active=False, children=[
+        obj("Germs", children=germs),
+        obj("Dust", (0, 0), [sr("checkupDust", 26)]),
+        obj("Soaps", children=[obj(f"Foam{k}", grid[k], [sr("checkupFoam", 27, enabled=False), box(0.3, 0.3)],
+                                   tag="drop") for k in range(10)]),
+        obj("Waters", children=[obj(f"Water{k}", grid[k], [sr("checkupWaterDrop", 28, enabled=False), box(0.3, 0.3)],
+                                    tag="waterDrop") for k in range(11)]),
+        # The spray's contact lies inside its box and behind it, so presses reach the spray.
+        tool("spray", (3.9, -2), "checkupSpray", (0.8, 1.4), order=29, children=[
+            obj("Mist", (0, 0.8), [sr("checkupMist", 30)], active=False),
+            obj("sprayCollider", (0, 0.45, 0.5), [box(0.6, 0.4), body(), drag(True)])]),
+        tool("shampo", (20, 0), "checkupSoap", (1, 0.7), order=29),
+        tool("shower", (20, 0), "checkupShower", (1, 1.2), order=29, children=[
+            obj("Spray", (0, -0.6), [particles([0.6, 0.8, 1, 1], looping=True)], active=False)]),
+        tool("towel", (20, 0), "checkupTowel", (1.2, 1), order=29),
+    ])
+
+
 def group1():
     """The first tool group: out of play (the check-up starts with group 2) but complete, so its
-    steps find every tool they name."""
+    steps find every tool they name. Every tool of the group lies inside this panel, so the
+    routing tags its spots share with later groups leave with it."""
     return obj("Group1", (0, 0), children=[
-        tool("magnifier ", (-4.5, -2.5), "checkupMagnifier", (1.2, 1.2)),
-        obj("BeesPopUp", (0, 0), children=[
-            obj(f"Bee{k}", (-2 + k, 2), [sr("checkupBee", 20), box(0.6, 0.6),
-                                         {"type": "Button", "onClick": [{"target": "/Manager",
-                                                                         "method": "KillBees"}]}],
-                tag="bee") for k in range(5)]),
+        tool("magnifier ", (-4.5, -2.5), "checkupMagnifier", (1.2, 1.2),
+             extra=[{"type": "ShakePosition"}]),
+        obj("BeesPopUp", (0, 12), active=False, children=[bee_canvas()]),
         tool("RibbonTool", (-2.98, -2.56), "checkupRibbonTool", (1, 0.8), collider=False,
-             children=[obj("Hint", active=False), obj("Puff", comps=[particles([1, 1, 1, 1])])]),
+             children=[hint(pos=(0.4, -0.4)), obj("Puff", comps=[particles([1, 1, 1, 1])])]),
         tool("plucker", (-1.28, -2.56), "checkupPlucker", (1.2, 0.5), tag="dummy", collider=False,
              extra=[spin_helper()], children=[obj("Carried", (-0.5, 0), [sr("checkupStuckItem", 13)],
                                                   active=False)]),
-        obj("footButton", (0, -4), [sr("checkupFootButton", 20), box(1, 1),
-                                    {"type": "Button", "onClick": [{"target": "/Manager",
-                                                                    "method": "ShowFootPop"}]}],
-            active=False),
-        obj("footpop", (0, 0), [sr("checkupPanel", 25)], active=False, children=[
-            tool("spray", (3.9, -2), "checkupSpray", (0.8, 1.4), children=[
-                obj("Mist", (0, 0.8), [sr("checkupMist", 13)], active=False),
-                obj("sprayCollider", (0, 1.0), [box(0.8, 0.8), body(), drag(True)])]),
-            obj("Soaps", children=[obj(f"Foam{k}", (-1.5 + 0.35 * k, -1), [sr("checkupFoam", 26, enabled=False),
-                                                                           box(0.3, 0.3, enabled=False)],
-                                       tag="drop") for k in range(10)]),
-            obj("Waters", children=[obj(f"Water{k}", (-1.7 + 0.35 * k, -1.4),
-                                        [sr("checkupWaterDrop", 26, enabled=False), box(0.3, 0.3, enabled=False)],
-                                        tag="waterDrop") for k in range(11)]),
-            obj("Dust", (0, -1), [sr("checkupDust", 26)]),
-            tool("soap", (20, 0), "checkupSoap", (1, 0.7), tag="shampo"),
-            tool("shower", (20, 0), "checkupShower", (1, 1.2), children=[
-                obj("Spray", (0, -0.6), [particles([0.6, 0.8, 1, 1], looping=True)], active=False)]),
-            tool("towel", (20, 0), "checkupTowel", (1.2, 1)),
-        ]),
+        obj("footButton", (0, -4), active=False, children=[
+            obj("FootCanvas", comps=[{"type": "Canvas", "renderMode": "worldSpace", "sortingOrder": 20},
+                                     rect(0, 0, 1, 1), {"type": "Image", "sprite": "checkupFootButton"},
+                                     {"type": "Button", "onClick": [{"target": "/Manager", "method": "ShowFootPop"}]}])]),
+        foot_pop(),
         tool("CreamTool", (3, -2.5), "checkupCreamTool", (0.6, 1.2), collider=False, stop=True,
              extra=[{"type": "ShakePosition", "enabled": False}],
              children=[obj("Drip", (0, 0.7), [sr("checkupCream", 13)], active=False)]),
-        tool("GelHand", (20, 0), "checkupHintHand", (0.8, 0.8), collider=False),
-        tool("TissuBox", (4.5, -2.5), "checkupTissue", (1, 1), collider=False),
-        tool("TissuBox2", (5.5, -2.5), "checkupPlaster", (0.8, 0.5), collider=False),
+        # The tissue waits in its box, hidden, and goes back into it 0.3 s after each release.
+        obj("TissueBox", (4.6, -2.5), [sr("checkupTissueBox", 11)], children=[
+            obj("TissuBox", (0, 0), [sr("checkupTissue", TOOL_ORDER, enabled=False), box(1, 1, enabled=False), body(),
+                                     drag(), pulse([1.1, 1.1, 1], 0.5, enabled=False)])]),
+        obj("PlasterTray", (6.2, -2.2), [sr("checkupBandageTray", 11)], children=[
+            obj("TissuBox2", (0, 0.32), [sr("checkupPlaster", TOOL_ORDER, enabled=False), box(0.8, 0.5, enabled=False),
+                                         body(), drag(True), pulse([1.1, 1.1, 1], 0.5, enabled=False)])]),
     ], active=False)
 
 
@@ -292,7 +316,8 @@ def group4():
     plucker = tool("plucker", (-4.49, -2.56), "checkupPlucker", (1.2, 0.5), tag="dummy",
                    extra=[spin_helper()], children=[obj("Carried", (-0.5, 0), [sr("checkupStuckItem", 13)],
                                                         active=False)])
-    brush = tool("Brush", (-0.37, -2.56), "checkupBrush", (1.6, 0.5), collider=False, children=[
+    # The brush's collider is on from the start; its step lock holds it until the paste is on.
+    brush = tool("Brush", (-0.37, -2.56), "checkupBrush", (1.6, 0.5), stop=True, extra=[spin_helper()], children=[
         hint(pos=(0.6, -0.4)),
         obj("Paste", (-0.5, 0.2), [sr("checkupPaste", 13), pulse([1, 1, 1], 1, enabled=False)], scale=[0.2, 0.2, 1]),
         obj("Foam", (-0.6, 0.2), [particles([1, 1, 1, 1], looping=True, size=0.15, speed=1)]),
@@ -324,16 +349,18 @@ def teeth_zoom():
 
 
 def group5():
-    spray = tool("spray2", (20, 0), "checkupSpray", (0.8, 1.4), collider=False, children=[
+    # The spray's contact lies inside its box and behind it, so presses reach the spray.
+    spray = tool("spray2", (3.9, -2), "checkupSpray", (0.8, 1.4), collider=False, children=[
         obj("Mist", (0, 0.8), [sr("checkupMist", 13)], active=False),
-        obj("sprayCollider2", (0, 1.0), [box(0.8, 0.8), body(), drag(True)]),
+        obj("sprayCollider2", (0, 0.45, 0.5), [box(0.6, 0.4), body(), drag(True)]),
     ])
+    # Two wax spots side by side: the ear tool rubs one or both at once.
+    wax = [obj(f"Wax{k}", (0.1 + 0.8 * k, 0.2 - 0.3 * k), [sr("checkupWax", 9, color=[1, 1, 1, 1]), box(0.6, 0.6)],
+               [obj("Crumb", (0.2, -0.2), [sr("checkupWax", 9, color=[1, 1, 1, 1])], scale=0.5)], tag="done")
+           for k in range(2)]
     return obj("Group5", (15, 0), children=[
         obj("EarZoom", (0, 0), [sr("checkupZoomBack", 7)], [
-            obj("Board", comps=[sr("checkupEarBoard", 8)]),
-            obj("Wax", (0.4, 0.2), [sr("checkupWax", 9, color=[1, 1, 1, 1]), box(1, 1)],
-                [obj("Wax2", (0.3, -0.3), [sr("checkupWax", 9, color=[1, 1, 1, 1])])], tag="done"),
-        ]),
+            obj("Board", comps=[sr("checkupEarBoard", 8)])] + wax),
         tool("earTool", (-4, -2.5), "checkupEarTool", (1.4, 0.4), tag="strip"),
         obj("EarHand", (1.2, -0.6), [sr("checkupHintHand", HINT_ORDER), pulse([1.2, 1.2, 1], 0.4)], active=False),
         spray,
@@ -350,24 +377,35 @@ def group6():
 
 
 def medicine_chain():
-    """The ultrasound and medicine tools: out of play until their chain is started."""
+    """The gel, the ultrasound machine and the medicines: out of play (the panel is hidden and
+    every tool's collider is off) until a scene arms them. The medicines and the glass wait off
+    screen; each step brings in the next."""
     return obj("Medicine", (0, 0), children=[
-        tool("BabyMachine", (4, -2), "checkupXray", (1.4, 1.2), collider=False),
-        obj("BabyScreen", (4, 2), [sr("checkupPanel", 18)], children=[
-            obj("Babypic", (0, 0), [sr("checkupBodyDrops", 19, color=[1, 1, 1, 0])])]),
-        tool("medicine", (-3, -2.5), "checkupSyrup", (0.8, 1.6), collider=False),
-        tool("medicine2", (-2, -2.5), "checkupSyrup", (0.8, 1.6), collider=False),
-        tool("water", (-1, -2.5), "checkupWaterGlass", (0.7, 1.1), collider=False),
-        obj("Curtain", (0, 0), [sr("checkupPanel", 18)]),
-        obj("Bbaby", (0, 0), [sr("checkupBodyDrops", 19)], active=False),
-        tool("Gel", (2, -2.5), "checkupCreamTool", (0.6, 1.2), collider=False),
+        obj("BodyCollider", (0, -1.6), [box(2.2, 2.2)], [
+            obj("Belly", (0, 0), [sr("checkupSpotRing", 6), pulse([1.15, 1.15, 1], 0.4, enabled=False)],
+                scale=[2.5, 2.5, 1])]),
+        obj("Babypic", (0, -1.5), [sr("checkupBabyPic", 7, color=[1, 1, 1, 0])], [
+            obj("Heart", (0, 0.1), [sr("checkupHeartNote", 8, color=[1, 1, 1, 0])])]),
+        tool("Gel", (2.2, -2.5), "checkupGelTube", (0.6, 1.2), collider=False, extra=[
+            legacy("GelSqueeze", 0.6, [track("scale", [(0, [1, 1, 1]), (0.3, [1.1, 0.8, 1]), (0.6, [1, 1, 1])])])]),
+        tool("BabyMachine", (4.2, -2.2), "checkupScanner", (1.4, 1.2), collider=False),
+        obj("BabyScreen", (5.6, 1.2), [sr("checkupScreen", 9)]),
+        tool("medicine", (12, -3.53), "checkupMedicine", (0.8, 1.6), collider=False, extra=[
+            legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 60]), (1.0, [0, 0, 60])])])]),
+        tool("medicine2", (12, -2.16), "checkupMedicine2", (0.8, 1.6), collider=False, extra=[
+            legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 60]), (1.0, [0, 0, 60])])])]),
+        tool("water", (12, -2), "checkupWaterGlass", (0.7, 1.1), collider=False, extra=[
+            legacy("Sip", 1.0, [track("rotation", [(0, [0, 0, 0]), (0.4, [0, 0, 50]), (1.0, [0, 0, 50])])])]),
+        obj("Curtain", (20, -0.13), [sr("checkupCurtain", 40)], active=False),
+        obj("Bbaby", (0, -1.5), [sr("checkupBabyPic", 8)], active=False),
     ], active=False)
 
 
 # ---- interface, sounds, effects ------------------------------------------------------------------
 
 SOUNDS = ["CatSound", "dragSound", "BlastSound", "BubbleGen", "TowelSound", "HappySound", "DropSound",
-          "binSound", "Teeth", "DryerSound", "RubSound", "CompletionSound", "ShowerSound", "Drop", "EatSound"]
+          "binSound", "Teeth", "DryerSound", "RubSound", "CompletionSound", "ShowerSound", "Drop", "EatSound",
+          "TouchSound", "WaterSound"]
 LOOPING = {"Teeth", "DryerSound", "BubbleGen", "RubSound", "ShowerSound"}
 
 
@@ -448,16 +486,16 @@ def manager():
     c["statusSlider"] = "/Canvas/StatusSlider"
     c["EarHand"] = "/Group5/EarHand"
     c["EarZoom"] = "/Group5/EarZoom"
-    c["gelHand"] = "/Group1/GelHand"
+    c["gelHand"] = "/GelHand"
     c["BabyMachine"] = "/Medicine/BabyMachine"
-    c["Babypic"] = "/Medicine/BabyScreen/Babypic"
+    c["Babypic"] = "/Medicine/Babypic"
     c["BabyScreen"] = "/Medicine/BabyScreen"
     c["medicine"] = "/Medicine/medicine"
     c["medicine2"] = "/Medicine/medicine2"
     c["waterTool"] = "/Medicine/water"
     c["Curtain"] = "/Medicine/Curtain"
     c["Bbaby"] = "/Medicine/Bbaby"
-    c["Soap1"] = "/Group1/footpop/soap"
+    c["Soap1"] = "/Group1/footpop/shampo"
     c["Shower1"] = "/Group1/footpop/shower"
     c["Towel1"] = "/Group1/footpop/towel"
     c["SoapParents"] = "/Group1/footpop/Soaps"
@@ -465,9 +503,9 @@ def manager():
     c["WaterParent"] = "/Group1/footpop/Waters"
     c["CreamTool"] = "/Group1/CreamTool"
     c["PimpleParent"] = [char_path(i, "/Pimples") for i in chars]
-    c["Tissue"] = "/Group1/TissuBox"
+    c["Tissue"] = "/Group1/TissueBox/TissuBox"
     c["MouthCollider"] = [char_path(i, "/MouthCollider") for i in chars]
-    c["SunnyTool"] = "/Group1/TissuBox2"
+    c["SunnyTool"] = "/Group1/PlasterTray/TissuBox2"
     c["sunnyParent"] = [char_path(i, "/Plasters") for i in chars]
     for g in range(1, 5):
         c[f"Group{g}"] = f"/Group{g}"
@@ -495,7 +533,8 @@ def manager():
 
 
 def scene():
-    bin_obj = obj("dustbin", (-20, -1), [sr("checkupBin", 18), box(1.4, 1.6, enabled=False)], [
+    # The bin's collider is on from the start: the first group's straw step only moves the bin in.
+    bin_obj = obj("dustbin", (-20, -1), [sr("checkupBin", 18), box(1.4, 1.6)], [
         obj("Lid", (0, 0.9), [sr("checkupBinLid", 19)]),
         # shows the last item dropped in, with the plucker's picture of it
         obj("Dropped", (0, 0.6), [sr("", 19),
@@ -515,6 +554,9 @@ def scene():
             obj("DustBinHand", (-3.0, -0.3), [sr("checkupHintHand", HINT_ORDER), pulse([1.2, 1.2, 1], 0.4)],
                 active=False),
             medicine_chain(),
+            # The gel hand serves the first group's cream step and the medicine chain; it waits
+            # off screen with its collider off.
+            tool("GelHand", (20, 0), "checkupHintHand", (0.8, 0.8), collider=False),
             effects(),
             canvas(),
         ],
@@ -548,8 +590,8 @@ def write_object(o, depth, out):
         out += lines
 
 
-if __name__ == "__main__":
-    s = scene()
+def write_scene(s, path):
+    """Writes scene `s` to `path`, one line per object head and per component."""
     out = ['{ "name": %s, "camera": %s,' % (compact(s["name"]), compact(s["camera"])), '  "objects": [']
     for k, o in enumerate(s["objects"]):
         write_object(o, 2, out)
@@ -558,5 +600,9 @@ if __name__ == "__main__":
     out[-1] += " ] }"
     text = "\n".join(out) + "\n"
     assert json.loads(text) == s
-    with open(OUT, "w") as f:
+    with open(path, "w") as f:
         f.write(text)
+
+
+if __name__ == "__main__":
+    write_scene(scene(), OUT)

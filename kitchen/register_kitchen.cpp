@@ -1,0 +1,15 @@
+#include "kitchen/register_kitchen.h"
+
+#include "common/register_common.h"
+#include "engine/core/registry.h"
+#include "kitchen/oven/cake_making_manager4.h"
+
+namespace kitchen {
+
+// One line per game file of this folder; calling it again changes nothing.
+void registerKitchen() {
+    common::registerCommon();
+    registerCakeMaking(engine::Registry::global());
+}
+
+}  // namespace kitchen
