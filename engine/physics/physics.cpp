@@ -661,8 +661,14 @@ void PhysicsSystem::Impl::updateProxies() {
             p->offset = c->offset;
             p->dimensions = dims;
             // Boxes moved by game code tend to keep moving the same way: a longer prediction than
-            // the tree's own keeps them in their grown box for more steps.
-            if (tree.MoveProxy(c->proxy_, aabb, kPredictionSteps * displacement)) moved.push_back(c->proxy_);
+            // the tree's own keeps them in their grown box for more steps. While the box stays
+            // inside its grown box the tree is left alone (the tree would also re-insert a grown
+            // box that has become much larger than needed, which costs a re-insertion and a query
+            // every few steps for a box moving steadily); its pairs stay what they were, and the
+            // exact boxes below decide the contacts.
+            if (!tree.GetFatAABB(c->proxy_).Contains(aabb) &&
+                tree.MoveProxy(c->proxy_, aabb, kPredictionSteps * displacement))
+                moved.push_back(c->proxy_);
         }
         p->seen = stamp;
         p->entry = static_cast<int>(i);
