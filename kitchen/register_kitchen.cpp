@@ -2,6 +2,7 @@
 
 #include "common/register_common.h"
 #include "engine/core/registry.h"
+#include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/oven/cake_making_manager4.h"
 
 namespace kitchen {
@@ -10,6 +11,7 @@ namespace kitchen {
 void registerKitchen() {
     common::registerCommon();
     registerCakeMaking(engine::Registry::global());
+    registerCakeMakingManager(engine::Registry::global());
 }
 
 }  // namespace kitchen
