@@ -10,6 +10,7 @@
 
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
+#include "engine/present/animation.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
@@ -68,7 +69,12 @@ Json kitchenScene(const std::string& sceneName) {
         tool("MilkJug", -8, -20, 2),
         tool("Sugar", -8, -24, 1),
         tool("spoon", -8, -28, 1, "mixingitem"),
-        tool("HandGrander", 9, -8, 0),
+        [] {
+            Json mixer = tool("HandGrander", 9, -8, 0);
+            mixer["components"].push_back(
+                {{"type", "Animator"}, {"parameters", Json{{"running", false}}}});
+            return mixer;
+        }(),
         {{"name", "Hand"}, {"active", false}},
         {{"name", "Panel"}, {"active", false}},
         {{"name", "Bar"}, {"active", false}, {"components", Json::array({Json{{"type", "Slider"}}})}},
@@ -186,6 +192,16 @@ TEST(DoughKitchen, DonutsSugarSendsTheBowlAsideForTheMixer) {
     EXPECT_TRUE(k.at("/HandGrander", {2.4f, -3.35f, 0}));
     EXPECT_TRUE(k.sim.obj("/Bar").activeSelf());
     EXPECT_FALSE(k.at("/spoon", kSlot));  // the spoon is not brought
+
+    // Held, the mixer runs its animation; let go, it stops with its motor sound.
+    k.sim.get<engine::AudioSource>("/Motor").play();
+    k.sim.press("/HandGrander");
+    k.sim.frame();
+    EXPECT_TRUE(k.sim.get<engine::Animator>("/HandGrander").getBool("running"));
+    k.sim.release();
+    k.sim.frame();
+    EXPECT_FALSE(k.sim.get<engine::Animator>("/HandGrander").getBool("running"));
+    EXPECT_FALSE(k.sim.get<engine::AudioSource>("/Motor").isPlaying());
     k.noExceptions();
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/drag_pattern.h"
 #include "engine/input/input.h"
+#include "engine/present/animation.h"
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
@@ -82,6 +83,15 @@ bool mixingItem(Drag& d, GameObject*) {
     return common::tagged(d, "mixingitem");
 }
 
+bool handMixer(Drag& d, GameObject*) {
+    return common::named(d, "HandGrander");
+}
+
+// The hand mixer's animator runs while the mixer is held.
+void setRunning(Drag& d, bool running) {
+    d.gameObject().require<engine::Animator>().setBool("running", running);
+}
+
 // A row for the tool `own` dropped on the object named `target`, handing the tool to `handler`.
 template <auto Handler>
 void toolOnTarget(Drag& d, GameObject*) {
@@ -102,6 +112,12 @@ void registerMakingDrag(engine::Registry& registry) {
                  engine::Tween::punchRotation(*m->MakingBowl, {.amount = {0, 0, 2}, .time = 0.5f});
                  m->handAnim();
              }
+         }},
+        {200, DragEvent::Press, handMixer, [](Drag& d, GameObject*) { setRunning(d, true); }},
+        {400, DragEvent::Release, handMixer,
+         [](Drag& d, GameObject*) {
+             if (CakeMakingManager* m = d.kitchen()) m->JocerMachineSound->stop();
+             setRunning(d, false);
          }},
         {1000, DragEvent::TriggerEnter,
          [](Drag& d, GameObject* other) { return mixingItem(d, other) && common::otherNamed(other, "bowl"); },

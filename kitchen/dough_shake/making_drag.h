@@ -15,6 +15,8 @@
 // running scene, and do nothing otherwise, so the later rows are still tested. Keys, in the order
 // the rows run:
 //   press          100        tag "mixingitem": the bowl's nudge and the hint hand
+//                  200        "HandGrander": its animator's "running" on
+//   release        400        "HandGrander": the motor sound stopped, "running" off
 //   trigger enter  1000       tag "mixingitem" on "bowl": the hint hand hidden
 //                  1100       the border
 //                  2000-3200  the tools on their targets
