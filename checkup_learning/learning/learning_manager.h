@@ -4,6 +4,8 @@
 // one) shows it, and "eat234" is written with 1 either way.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/registry.h"
 #include "engine/core/world.h"
 
@@ -14,6 +16,17 @@ public:
     using ObjectRef = engine::Ref<engine::GameObject>;
 
     static inline engine::Ref<LearningManager> instance;
+
+    // Letters trace in a cycle of six and numbers in one of five, so the scene fails to load
+    // with fewer; entry i of SideA and of SideB form a pair, so the lists match in length.
+    static constexpr int kLetters = 6;
+    static constexpr int kNumbers = 5;
+
+    std::vector<ObjectRef> FullEffects;
+    ObjectRef AlphabetsParent;
+    ObjectRef NumberParent;
+    std::vector<ObjectRef> SideA;
+    std::vector<ObjectRef> SideB;
 
     // The strand template the slime line copies, and the left-hand item whose strand is drawn.
     ObjectRef slime;
