@@ -3,6 +3,7 @@
 #include "checkup_learning/checkup/check_up_manager.h"
 #include "checkup_learning/checkup/drag7.h"
 #include "checkup_learning/learning/learning_drag_rows.h"
+#include "checkup_learning/learning/learning_manager.h"
 #include "checkup_learning/quiz/quiz_drag_rows.h"
 #include "checkup_learning/shapes/shape_manager.h"
 #include "common/register_common.h"
@@ -16,6 +17,7 @@ void registerCheckupLearning() {
     registerDrag7(engine::Registry::global());
     registerCheckUp(engine::Registry::global());
     addQuizDragRows();
+    registerLearning(engine::Registry::global());
     addLearningDragRows();
     registerShapes(engine::Registry::global());
 }
