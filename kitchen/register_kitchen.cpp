@@ -3,6 +3,8 @@
 #include "common/register_common.h"
 #include "engine/core/registry.h"
 #include "kitchen/oven/cake_making_manager4.h"
+#include "kitchen/slush_glass/deco_drage.h"
+#include "kitchen/slush_glass/deco_manager.h"
 
 namespace kitchen {
 
@@ -10,6 +12,8 @@ namespace kitchen {
 void registerKitchen() {
     common::registerCommon();
     registerCakeMaking(engine::Registry::global());
+    registerDecoManager(engine::Registry::global());
+    registerDecoDrage(engine::Registry::global());
 }
 
 }  // namespace kitchen
