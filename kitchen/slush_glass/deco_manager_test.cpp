@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "common/drag_test_scene.h"
+#include "engine/physics/physics.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
@@ -196,6 +197,37 @@ TEST(DecoDrage, ABorderHitBeforeAnyPressReturnsToWhereTheItemStood) {
     for (int f = 0; f < 30 && !sim.get<DecoDrage>("/Candies").isStop; ++f) sim.frame();
     EXPECT_TRUE(sim.get<DecoDrage>("/Candies").isStop);
     EXPECT_TRUE(Vector3::Distance(sim.obj("/Candies").transform().position(), {-3, 1, 0}) < 1e-4f);
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DecoDrage, TheKnifeOnAFruitIsLockedForTenSecondsThenGlidesBack) {
+    Json fruit = {{"name", "Apple"},
+                  {"tag", "fruit"},
+                  {"position", {2, 0, 0}},
+                  {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}, {"isTrigger", true}}})}};
+    Sim sim((kitchen::registerKitchen(), drag_test::dragScene("DecoKnife", Json::array({item("Knife", -2, 0), fruit}))), 1);
+    sim.frame();
+    drag_test::dragTo(sim, "/Knife", 2, 0);
+    auto& knife = sim.get<DecoDrage>("/Knife");
+    for (int f = 0; f < 30 && !knife.isStop; ++f) sim.frame();
+    ASSERT_TRUE(knife.isStop);
+    EXPECT_FALSE(sim.get<engine::BoxCollider2D>("/Knife").enabled());
+    EXPECT_FALSE(sim.get<engine::BoxCollider2D>("/Apple").enabled());
+    // Locked: the drag no longer moves it, and the release starts no glide.
+    sim.moveTo(0, 3);
+    sim.frame();
+    EXPECT_TRUE(Vector3::Distance(sim.obj("/Knife").transform().position(), {2, 0, 0}) < 1e-4f);
+    sim.release();
+    sim.seconds(9.5f);
+    EXPECT_TRUE(Vector3::Distance(sim.obj("/Knife").transform().position(), {2, 0, 0}) < 1e-4f);
+    sim.seconds(1.5f);  // unlocked at 10 s; 4 units at 7 per second
+    EXPECT_TRUE(Vector3::Distance(sim.obj("/Knife").transform().position(), {-2, 0, 0}) < 1e-4f);
+    EXPECT_FALSE(knife.isStop);
+    EXPECT_FALSE(knife.isDone2);
     EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
