@@ -2,6 +2,7 @@
 
 #include "common/register_common.h"
 #include "engine/core/registry.h"
+#include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/oven/cake_making_manager4.h"
 #include "kitchen/slush_glass/deco_drage.h"
 #include "kitchen/slush_glass/deco_manager.h"
@@ -12,6 +13,7 @@ namespace kitchen {
 void registerKitchen() {
     common::registerCommon();
     registerCakeMaking(engine::Registry::global());
+    registerCakeMakingManager(engine::Registry::global());
     registerDecoManager(engine::Registry::global());
     registerDecoDrage(engine::Registry::global());
 }

@@ -1,0 +1,255 @@
+// The pouring and stirring chain on a small kitchen scene: the bowl and the flour arrive, the
+// tools pour into the bowl in turn, the spoon stirs to completion and the panel shows; the
+// donuts branch sends the bowl aside for the hand mixer; a lingering spoon completes once; the
+// drag script's border and its manager lookup.
+#include "kitchen/dough_shake/cake_making_manager.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "common/drag_test_scene.h"
+#include "engine/physics/physics.h"
+#include "engine/present/animation.h"
+#include "kitchen/dough_shake/making_drag.h"
+#include "kitchen/register_kitchen.h"
+#include "shell/tween_helpers.h"
+
+namespace {
+
+using engine::Json;
+using engine::Vector3;
+using engine::testing::Sim;
+using kitchen::CakeMakingManager;
+using kitchen::MakingDrag;
+
+const Vector3 kSlot{-2.3f, -3.35f, 0};
+
+Json pulse() {
+    return {{"type", "ScaleHelper2"}, {"FinalScale", {1.2, 1.2, 1}}, {"loopType", "pingPong"}, {"time", 0.5}};
+}
+
+Json layer(const std::string& name, bool active = false, bool pulsing = true) {
+    Json comps = Json::array({Json{{"type", "SpriteRenderer"}, {"color", {1, 1, 1, 0}}}});
+    if (pulsing) comps.push_back(pulse());
+    return {{"name", name}, {"active", active}, {"components", comps}};
+}
+
+// A tool off screen below, with `children` layers (child 0 its stream).
+Json tool(const std::string& name, float x, float y, int children, const std::string& tag = "Untagged") {
+    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, "MakingDrag");
+    o["components"].push_back(pulse());
+    o["components"].push_back({{"type", "SpriteRenderer"}});
+    o["children"] = Json::array();
+    for (int c = 0; c < children; ++c) o["children"].push_back(layer(name + std::to_string(c)));
+    return o;
+}
+
+Json sound(const std::string& name) {
+    return {{"name", name}, {"components", Json::array({Json{{"type", "AudioSource"}, {"clip", "dragSound"}}})}};
+}
+
+Json particles(const std::string& name) {
+    return {{"name", name},
+            {"components", Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"looping", false}}})}};
+}
+
+Json kitchenScene(const std::string& sceneName) {
+    Json bowl = {{"name", "bowl"},
+                 {"position", {6, -8, 0}},
+                 {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}}})},
+                 {"children", Json::array()}};
+    for (int c = 0; c <= 4; ++c) bowl["children"].push_back(layer("l" + std::to_string(c), c != 2));
+    bowl["children"].push_back(layer("stirred", true, false));
+    Json objects = Json::array({
+        bowl,
+        tool("flour", -8, -8, 1),
+        tool("waterjug", -8, -12, 2),
+        tool("Egg", -8, -16, 4),
+        tool("MilkJug", -8, -20, 2),
+        tool("Sugar", -8, -24, 1),
+        tool("spoon", -8, -28, 1, "mixingitem"),
+        [] {
+            Json mixer = tool("HandGrander", 9, -8, 0);
+            mixer["components"].push_back(
+                {{"type", "Animator"}, {"parameters", Json{{"running", false}}}});
+            return mixer;
+        }(),
+        {{"name", "Hand"}, {"active", false}},
+        {{"name", "Panel"}, {"active", false}},
+        {{"name", "Bar"}, {"active", false}, {"components", Json::array({Json{{"type", "Slider"}}})}},
+        sound("Touch"), sound("Leave"), sound("Dry"), sound("Wet"), sound("Mix"), sound("EggCrack"),
+        sound("Place"), sound("Motor"), sound("Speak"),
+        particles("Full"), particles("Mixing"),
+        {{"name", "Black Strip"},
+         {"position", {0, 4, 0}},
+         {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {20, 0.5}}, {"isTrigger", true}}})}},
+    });
+    objects.push_back({{"name", "Manager"},
+                       {"components",
+                        Json::array({Json{{"type", "CakeMakingManager"},
+                                          {"MakingBowl", "/bowl"},
+                                          {"Flour", "/flour"},
+                                          {"WaterJug", "/waterjug"},
+                                          {"Eggs", "/Egg"},
+                                          {"MilkJug", "/MilkJug"},
+                                          {"Sugar", "/Sugar"},
+                                          {"spoon", "/spoon"},
+                                          {"HandGrander", "/HandGrander"},
+                                          {"hand", "/Hand"},
+                                          {"LevelComplete", "/Panel"},
+                                          {"statusSlider", "/Bar"},
+                                          {"TouchSound", "/Touch"},
+                                          {"LeaveSound", "/Leave"},
+                                          {"flourSound", "/Dry"},
+                                          {"waterSound", "/Wet"},
+                                          {"MixingSound", "/Mix"},
+                                          {"eggsound", "/EggCrack"},
+                                          {"ItemPlaceSound", "/Place"},
+                                          {"JocerMachineSound", "/Motor"},
+                                          {"SpeakingSound", "/Speak"},
+                                          {"SpeakingSoundClips", {"dragSound"}},
+                                          {"FullParti", "/Full"},
+                                          {"ps", "/Mixing"}}})}});
+    return drag_test::dragScene(sceneName, objects);
+}
+
+struct Kitchen {
+    Sim sim;
+    explicit Kitchen(const std::string& name) : sim((kitchen::registerKitchen(), kitchenScene(name)), 1) {
+        sim.frame();
+    }
+    Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
+    MakingDrag& drag(const std::string& p) { return sim.get<MakingDrag>(p); }
+    bool at(const std::string& p, Vector3 where, float eps = 1e-2f) {
+        return Vector3::Distance(pos(p), where) <= eps;
+    }
+    // Drags the tool onto the bowl and lets it go.
+    void pourIntoBowl(const std::string& p) {
+        const Vector3 b = pos("/bowl");
+        drag_test::dragTo(sim, p, b.x, b.y);
+        sim.frames(2);
+        sim.release();
+        sim.frame();
+    }
+    void noExceptions() {
+        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+    }
+    // Pours flour, water, egg, milk and sugar in turn, checking that each next tool arrives.
+    void pourAll() {
+        sim.seconds(2.1f);
+        ASSERT_TRUE(at("/bowl", {1.15f, -3.64f, 0}));
+        ASSERT_TRUE(at("/flour", {-2.38f, -4, 0}));
+        const char* order[] = {"/flour", "/waterjug", "/Egg", "/MilkJug", "/Sugar"};
+        const char* next[] = {"/waterjug", "/Egg", "/MilkJug", "/Sugar", nullptr};
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(order[i]);
+            pourIntoBowl(order[i]);
+            EXPECT_TRUE(drag(order[i]).isStop);
+            EXPECT_FALSE(sim.get<engine::BoxCollider2D>(order[i]).enabled());
+            sim.seconds(i == 2 ? 5.5f : 7.0f);  // the egg's sequence is shorter
+            EXPECT_FALSE(sim.obj(order[i]).activeSelf());
+            if (next[i]) {
+                ASSERT_TRUE(at(next[i], kSlot)) << pos(next[i]).x << "," << pos(next[i]).y;
+            }
+        }
+    }
+};
+
+TEST(DoughKitchen, CupCakeRoadPoursStirsAndCompletesOnce) {
+    Kitchen k("CupCakeDoughMaking");
+    k.pourAll();
+    EXPECT_TRUE(k.sim.obj("/bowl/l2").activeSelf());  // the egg is in
+    EXPECT_TRUE(k.sim.get<shell::ScaleHelper2>("/bowl/l4").enabled());
+    ASSERT_TRUE(k.at("/spoon", kSlot));
+
+    // The spoon stays in the bowl: the stirred layer fills, then the spoon leaves and the
+    // completion runs once even though the spoon keeps touching while it departs.
+    const Vector3 b = k.pos("/bowl");
+    k.sim.press("/spoon");
+    k.sim.frame();
+    k.sim.moveTo(b.x, b.y);
+    for (int f = 0; f < 2000 && !k.drag("/spoon").isStop; ++f) k.sim.frame();
+    ASSERT_TRUE(k.drag("/spoon").isStop);
+    EXPECT_NEAR(k.sim.get<engine::SpriteRenderer>("/bowl/stirred").color.a, 0.8f, 0.0015f);
+    EXPECT_TRUE(k.sim.get<engine::AudioSource>("/Mix").isPlaying());
+    k.sim.seconds(2.5f);
+    EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());
+    k.sim.seconds(2.0f);
+    EXPECT_TRUE(k.sim.obj("/Panel").activeSelf());
+    EXPECT_FALSE(k.sim.obj("/HandGrander").activeSelf());
+    k.sim.release();
+    k.sim.seconds(6);
+    // The stirring did not go on past its end.
+    EXPECT_NEAR(k.sim.get<engine::SpriteRenderer>("/bowl/stirred").color.a, 0.8f, 0.0015f);
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, DonutsSugarSendsTheBowlAsideForTheMixer) {
+    Kitchen k("DonutsDoughMaking");
+    k.pourAll();
+    EXPECT_TRUE(k.at("/bowl", {-2.2f, -3.35f, 0}));
+    EXPECT_TRUE(k.at("/HandGrander", {2.4f, -3.35f, 0}));
+    EXPECT_TRUE(k.sim.obj("/Bar").activeSelf());
+    EXPECT_FALSE(k.at("/spoon", kSlot));  // the spoon is not brought
+
+    // Held, the mixer runs its animation; let go, it stops with its motor sound.
+    k.sim.get<engine::AudioSource>("/Motor").play();
+    k.sim.press("/HandGrander");
+    k.sim.frame();
+    EXPECT_TRUE(k.sim.get<engine::Animator>("/HandGrander").getBool("running"));
+    k.sim.release();
+    k.sim.frame();
+    EXPECT_FALSE(k.sim.get<engine::Animator>("/HandGrander").getBool("running"));
+    EXPECT_FALSE(k.sim.get<engine::AudioSource>("/Motor").isPlaying());
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, TheBorderSendsAToolBackUntilTheNextRelease) {
+    Kitchen k("CupCakeDoughMaking");
+    k.sim.seconds(2.1f);
+    k.sim.press("/flour");
+    k.sim.frame();
+    k.sim.moveTo(-2.38f, 4);
+    for (int f = 0; f < 30 && !k.drag("/flour").done2; ++f) k.sim.frame();
+    ASSERT_TRUE(k.drag("/flour").done2);
+    EXPECT_TRUE(k.at("/flour", {-2.38f, -4, 0}, 1e-3f));
+    k.sim.release();
+    k.sim.frame();
+    EXPECT_FALSE(k.drag("/flour").isStop);
+    EXPECT_TRUE(k.sim.get<shell::ScaleHelper2>("/flour").enabled());
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, ComplteStartedTwiceShowsThePanelOnce) {
+    Kitchen k("CupCakeDoughMaking");
+    auto& m = k.sim.get<CakeMakingManager>("/Manager");
+    m.startCoroutine("Complte");
+    k.sim.seconds(1);
+    m.startCoroutine("Complte");
+    k.sim.seconds(2.2f);
+    EXPECT_TRUE(k.sim.obj("/Panel").activeSelf());
+    k.sim.obj("/Panel").setActive(false);
+    k.sim.seconds(4);
+    EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the second start did nothing
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, RowsDoNothingWhenTheManagerHasGoneWithItsScene) {
+    { Kitchen k("CupCakeDoughMaking"); }  // its manager published itself, then the scene went
+    EXPECT_EQ(CakeMakingManager::Instance(), nullptr);
+    Json scene = kitchenScene("CupCakeDoughMaking");
+    auto& objs = scene["objects"];
+    objs.erase(objs.end() - 1);  // no manager in this scene
+    Sim other(scene, 1);
+    other.frame();
+    drag_test::dragTo(other, "/flour", 6, -8);
+    other.frames(3);
+    other.release();
+    other.frame();
+    EXPECT_FALSE(other.get<MakingDrag>("/flour").isStop);  // not poured
+    EXPECT_TRUE(other.get<MakingDrag>("/flour").isDone);   // gliding back
+    EXPECT_FALSE(other.log().contains("Exception in")) << ::testing::PrintToString(other.log().lines());
+}
+
+}  // namespace
