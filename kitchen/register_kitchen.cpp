@@ -4,6 +4,8 @@
 #include "engine/core/registry.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/oven/cake_making_manager4.h"
+#include "kitchen/slush_glass/deco_drage.h"
+#include "kitchen/slush_glass/deco_manager.h"
 
 namespace kitchen {
 
@@ -12,6 +14,8 @@ void registerKitchen() {
     common::registerCommon();
     registerCakeMaking(engine::Registry::global());
     registerCakeMakingManager(engine::Registry::global());
+    registerDecoManager(engine::Registry::global());
+    registerDecoDrage(engine::Registry::global());
 }
 
 }  // namespace kitchen
