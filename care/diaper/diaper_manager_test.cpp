@@ -406,10 +406,7 @@ TEST(DiaperLevel, PlaysFromThePacifierToTheHomeButton) {
 TEST(DiaperLevel, IsOpenedByActivityTileZeroAndAsksForAnInterstitial) {
     setUp();
     // The menu's ads controller needs an SDK; the test double completes nothing by itself.
-    struct Sdk {
-        Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-        ~Sdk() { engine::ads::setCurrent(nullptr); }
-    } sdk;
+    engine::ads::FakeAdsInstalled sdk;
     {
         Road r("MainPage");
         const std::string tile = "/Tiles/0/0";

@@ -30,12 +30,6 @@ void setUp() {
     shell::registerScreens();
 }
 
-// The menu's ads controller needs an SDK; the test double completes nothing by itself.
-struct FakeSdk {
-    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
-};
-
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
@@ -80,7 +74,7 @@ struct Road {
 
 TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
     setUp();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r(0, "MainPage");
     const std::string tile = "/Tiles/0/3";
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();
@@ -158,7 +152,7 @@ TEST(DressUp, PlaysFromTileThreeThroughAShirtGlovesShoesAndThePhotoToHome) {
 // The level popup's button "6" opens the game too, with the character picked in the next popup.
 TEST(DressUp, IsOpenedByLevelButtonSixWithTheCharacterPickedInThePopup) {
     setUp();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r(0, "MainPage");
     care::testing::enterFromLevelPopup(r.sim, 6, 1);
     ASSERT_EQ(r.sim.scene(), "DressUp");

@@ -338,16 +338,11 @@ struct Game {
     }
 };
 
-struct Sdk {
-    Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~Sdk() { engine::ads::setCurrent(nullptr); }
-};
-
 // ---- the road --------------------------------------------------------------------------------------
 
 TEST(EatingLevel, PlaysFromTheTileThroughMilkModeAndCerealModeToTheSpoon) {
     setUp();
-    Sdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Game g("MainPage");
     const std::string tile = "/Tiles/0/5";
     for (int f = 0; f < 600 && !g.obj(tile).activeInHierarchy(); ++f) g.sim.frame();
@@ -1420,7 +1415,7 @@ TEST(EatingLevel, TheCatIsFedAgainOnceItsFoodComesBack) {
 // bib, the tissue, the ice cream the slush glass sends, the cat, and home.
 TEST(EatingLevel, PlaysTheWholeFeedingRoadFromTheTileToHome) {
     setUp();
-    Sdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Game g("MainPage");
     const std::string tile = "/Tiles/0/5";
     for (int f = 0; f < 600 && !g.obj(tile).activeInHierarchy(); ++f) g.sim.frame();

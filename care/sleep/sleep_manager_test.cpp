@@ -35,12 +35,6 @@ void setUp() {
     shell::registerScreens();  // the road starts and ends on the main menu
 }
 
-// The menu's ads controller needs an SDK; the test double completes nothing by itself.
-struct FakeSdk {
-    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
-};
-
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
@@ -105,7 +99,7 @@ struct Road {
 
 TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
     setUp();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r(0, "MainPage");
     care::testing::enterFromLevelPopup(r.sim, 1, 0);
     ASSERT_EQ(r.sim.scene(), "sleepLevel");

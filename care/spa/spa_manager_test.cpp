@@ -22,7 +22,7 @@ using namespace spa_test;
 
 TEST(SpaLevel, PlaysFromTheMenuTileThroughEveryToyAndToolToTheHomeButton) {
     setUp();
-    FakeAdsSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r("MainPage");
     const std::string tile = "/Tiles/2/2";  // the third character's bath tile
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();

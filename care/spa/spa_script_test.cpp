@@ -18,7 +18,7 @@ using namespace spa_test;
 
 TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
     setUp();
-    FakeAdsSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/spa.script");
     Road r;

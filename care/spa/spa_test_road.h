@@ -33,12 +33,6 @@ inline void setUp() {
     shell::registerScreens();  // the roads start or end on the main menu
 }
 
-// The main menu's ads controller needs an SDK: the test double, which completes nothing by itself.
-struct FakeAdsSdk {
-    FakeAdsSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~FakeAdsSdk() { engine::ads::setCurrent(nullptr); }
-};
-
 inline bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }

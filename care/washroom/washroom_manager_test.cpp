@@ -72,12 +72,6 @@ std::string drop(int n) {
     return child(kDrops, "/Drop", n);
 }
 
-// The menu's ads controller needs an SDK; the test double completes nothing by itself.
-struct Sdk {
-    Sdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~Sdk() { engine::ads::setCurrent(nullptr); }
-};
-
 // The road through the scene, step by step; each step checks what it needs to go on.
 struct Road {
     Sim sim;
@@ -164,7 +158,7 @@ struct Road {
 
 TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
     setUp();
-    Sdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r("MainPage");
     ASSERT_NO_FATAL_FAILURE(r.fromTile(0));
     EXPECT_TRUE(r.sim.log().has("Interstitial ad is not ready yet.")) << "it asks for an interstitial";
@@ -401,7 +395,7 @@ TEST(Washroomlevel, ThePointerScriptPlaysBothPassesAndTheBrushingToTheNextButton
 
 TEST(Washroomlevel, EachCharacterUsesItsDoorAndItsWalk) {
     setUp();
-    Sdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     struct Case {
         int character;
         const char* door;
@@ -474,7 +468,7 @@ TEST(Washroomlevel, AStoredIndexOutsideTheCharactersShowsTheFirstBehindTheLeftDo
 
 TEST(Washroomlevel, OnlyTheSecondAndThirdCharactersStrainWithTheirLips) {
     setUp();
-    Sdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     for (int character = 0; character < 4; ++character) {
         SCOPED_TRACE(character);
         Road r("MainPage");

@@ -57,12 +57,6 @@ int callsToReach(float step, float threshold) {
     return n;
 }
 
-// The menu's ads controller needs an SDK; the test double completes nothing by itself.
-struct FakeSdk {
-    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
-};
-
 const std::string kMouth = "/Characters/Character0/MouthCollider";
 const std::string kBody = "/Characters/Character0/AnimalCollider";
 
@@ -310,7 +304,7 @@ struct Road {
 
 TEST(CheckUp, PlaysFromTileEightThroughEveryGroupToTheLevelUpPanelAndHome) {
     setUp();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r("MainPage");
     const std::string tile = "/Tiles/0/8";
     for (int f = 0; f < 600 && !r.obj(tile).activeInHierarchy(); ++f) r.sim.frame();
@@ -735,7 +729,7 @@ TEST(CheckUp, PlaysFromTileEightThroughEveryGroupToTheLevelUpPanelAndHome) {
 // check-up shows, with its own spots.
 TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
     setUp();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     Road r("MainPage");
     r.sim.frame();
     r.click("/Canvas/PlayButton", 0);

@@ -20,12 +20,6 @@ using checkup_learning::LearningManager;
 using engine::Json;
 using engine::testing::Sim;
 
-// The ads controller needs an SDK; the test double completes nothing by itself.
-struct FakeSdk {
-    FakeSdk() { engine::ads::setCurrent(std::make_shared<engine::ads::FakeAds>()); }
-    ~FakeSdk() { engine::ads::setCurrent(nullptr); }
-};
-
 // An object `name` with `count` empty children.
 Json parentOf(const std::string& name, int count) {
     Json children = Json::array();
@@ -98,7 +92,7 @@ TEST(LearningManager, SceneWhoseCyclesWouldOverrunItsListsFailsToLoad) {
 
 TEST(LearningManager, StartAsksForAnInterstitialOncePerVisit) {
     checkup_learning::registerCheckupLearning();
-    FakeSdk sdk;
+    engine::ads::FakeAdsInstalled sdk;
     struct Case {
         const char* what;
         std::optional<int> stored;

@@ -214,4 +214,14 @@ private:
     int interstitialCount_ = 0, rewardedCount_ = 0, rewardedInterstitialCount_ = 0, appOpenCount_ = 0;
 };
 
+// Installs a FakeAds as the current SDK for a scope and removes it at the end: what a scene test
+// needs whose scenes hold the ads controller (the fake completes nothing by itself).
+struct FakeAdsInstalled {
+    FakeAdsInstalled() { setCurrent(ads); }
+    ~FakeAdsInstalled() { setCurrent(nullptr); }
+    FakeAdsInstalled(const FakeAdsInstalled&) = delete;
+    FakeAdsInstalled& operator=(const FakeAdsInstalled&) = delete;
+    std::shared_ptr<FakeAds> ads = std::make_shared<FakeAds>();
+};
+
 }  // namespace engine::ads
