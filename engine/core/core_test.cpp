@@ -93,11 +93,18 @@ struct Sequencer : Behaviour {
     }
 };
 
+// One bound call, made when asked (as a button's click would).
+struct Caller : Behaviour {
+    MethodCall call;
+    static void describe(Describer<Caller>& d) { d.field("call", &Caller::call); }
+};
+
 class CoreTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         Registry::global().add<Recorder>("Recorder");
         Registry::global().add<Sequencer>("Sequencer");
+        Registry::global().add<Caller>("Caller");
     }
     void SetUp() override { events().clear(); }
     static Json scene(Json objects) { return Json{{"name", "Fixture"}, {"objects", objects}}; }
@@ -461,6 +468,19 @@ TEST_F(CoreTest, SceneLoadErrorsNameFileObjectAndField) {
         {"nameless", scene(Json::array({{{"tag", "x"}}})), "every object needs a \"name\" text"},
         {"enabled on transformless", scene(Json::array({{{"name", "A"}, {"components", {{{"type", "Recorder"}, {"enabled", 3}}}}}})),
          "field 'enabled': expected true or false"},
+        {"scene manager call misspelt",
+         scene(Json::array({{{"name", "A"}, {"components", {{{"type", "Caller"},
+            {"call", {{"component", "SceneManager"}, {"method", "LoadScen"}, {"arg", "Second"}}}}}}}})),
+         "<f>: object /A, component Caller, field 'call': the scene manager has no call LoadScen taking a string; "
+         "its calls: LoadScene (a string)"},
+        {"scene manager call without its name",
+         scene(Json::array({{{"name", "A"}, {"components", {{{"type", "Caller"},
+            {"call", {{"component", "SceneManager"}, {"method", "LoadScene"}}}}}}}})),
+         "the scene manager has no call LoadScene taking no argument"},
+        {"scene manager call with a number",
+         scene(Json::array({{{"name", "A"}, {"components", {{{"type", "Caller"},
+            {"call", {{"component", "SceneManager"}, {"method", "LoadScene"}, {"arg", 2}}}}}}}})),
+         "the scene manager has no call LoadScene taking an int"},
     };
     for (const auto& c : cases) {
         World w;
@@ -498,6 +518,48 @@ TEST_F(CoreTest, MethodCallsByNameWithArguments) {
     MethodCall call{&sim.obj("R"), "", "Ping", {}};
     EXPECT_TRUE(call.invoke());
     EXPECT_TRUE(sim.log().has("Method Recorder.Add taking a string not found."));
+}
+
+// A binding of the scene manager's LoadScene needs no component of its own: it requests the scene
+// of its argument in the bound object's world, which loads at the end of the frame; an unknown
+// name is logged as any load of it is and the scene stays.
+TEST_F(CoreTest, TheSceneManagersLoadSceneIsBindable) {
+    Sim sim("First", 1, opts());
+    auto callerScene = [&](const char* scene) {
+        sim.world().loadSceneFromJson(
+            Json{{"name", "First"},
+                 {"objects", {{{"name", "Button"}, {"components", {{{"type", "Caller"},
+                     {"call", {{"component", "SceneManager"}, {"method", "LoadScene"}, {"arg", scene}}}}}}}}}},
+            "<f>");
+        return sim.get<Caller>("Button").call;
+    };
+    MethodCall toSecond = callerScene("Second");
+    EXPECT_EQ(toSecond.target.get(), &sim.obj("Button"));
+    int loads = sim.world().sceneLoadCount();
+    EXPECT_TRUE(toSecond.invoke());
+    EXPECT_EQ(sim.world().pendingScene(), "Second");
+    EXPECT_EQ(sim.scene(), "First");
+    sim.frame();
+    EXPECT_EQ(sim.scene(), "Second");
+    EXPECT_EQ(sim.world().sceneLoadCount(), loads + 1);
+    EXPECT_TRUE(sim.exists("Other"));
+
+    MethodCall nowhere = callerScene("level3");
+    loads = sim.world().sceneLoadCount();
+    EXPECT_TRUE(nowhere.invoke());
+    sim.frame();
+    EXPECT_EQ(sim.world().sceneLoadCount(), loads);
+    EXPECT_TRUE(sim.exists("Button"));
+    EXPECT_TRUE(sim.log().has("Scene 'level3' couldn't be loaded because it has not been added to the build "
+                              "settings. Known scenes: First, Second, Broken"));
+
+    // Built in code with a call the scene manager lacks: logged, nothing requested.
+    MethodCall wrong = nowhere;
+    wrong.arg = Arg::of(1);
+    EXPECT_FALSE(wrong.invoke());
+    EXPECT_FALSE(sim.world().pendingScene());
+    EXPECT_TRUE(sim.log().contains("Call of SceneManager.LoadScene taking an int: the scene manager has no such call."));
+    EXPECT_FALSE(sim.log().contains("Exception in"));
 }
 
 struct Unlisted : Behaviour {};

@@ -179,11 +179,41 @@ Routine makeRoutine(Component& c, std::string_view name, const Arg& arg, bool* f
 
 // ---- MethodCall
 
+namespace {
+
+// The calls of the scene manager that scene data can bind.
+struct SceneManagerCall {
+    std::string_view method;
+    ArgKind kind;
+    void (*call)(World&, const Arg&);
+};
+constexpr SceneManagerCall kSceneManagerCalls[] = {
+    {"LoadScene", ArgKind::String, [](World& w, const Arg& a) { w.loadScene(a.s); }},
+};
+
+const SceneManagerCall* sceneManagerCall(std::string_view method, ArgKind kind) {
+    for (const auto& c : kSceneManagerCalls)
+        if (c.method == method && c.kind == kind) return &c;
+    return nullptr;
+}
+
+}  // namespace
+
 bool MethodCall::invoke() const {
     GameObject* g = target.get();
     if (!g) {
         log("Call of " + method + " has no target.");
         return false;
+    }
+    if (component == kSceneManager) {
+        // The loader checked the call; a call built in code may still name none.
+        const SceneManagerCall* c = sceneManagerCall(method, arg.kind);
+        if (!c) {
+            log("Call of SceneManager." + method + " taking " + argKindName(arg.kind) + ": the scene manager has no such call.");
+            return false;
+        }
+        c->call(g->world(), arg);
+        return true;
     }
     for (Component* c : g->getComponents<Component>()) {
         const TypeInfo* info = c->typeInfo();
@@ -450,6 +480,14 @@ void FieldCodec<MethodCall>::read(const Json& j, MethodCall& out, LoadContext& c
     if (j.contains("arg")) FieldCodec<Arg>::read(j["arg"], out.arg, ctx);
     if (j.contains("target")) FieldCodec<Ref<GameObject>>::read(j["target"], out.target, ctx);
     else out.target = ctx.self;
+    if (out.component == MethodCall::kSceneManager) {
+        if (sceneManagerCall(out.method, out.arg.kind)) return;
+        std::string calls;
+        for (const auto& c : kSceneManagerCalls)
+            calls += (calls.empty() ? "" : ", ") + std::string(c.method) + " (" + argKindName(c.kind) + ")";
+        throw FieldError("the scene manager has no call " + out.method + " taking " + argKindName(out.arg.kind) +
+                         "; its calls: " + calls);
+    }
     if (out.arg.kind != ArgKind::Float) return;
     // A float argument for a method that takes an int must be a whole number in range; checked
     // once the target exists.

@@ -109,7 +109,16 @@ struct FieldCodec;
 
 // A bound call: a method by name on a component of a target object, with an optional argument.
 // Used for button events, animation events and tween callbacks.
+//
+// With "component": "SceneManager" the call goes to the engine's scene manager rather than to a
+// component, so a button loads a scene with no component of its own:
+//   {"component": "SceneManager", "method": "LoadScene", "arg": "Shake"}
+// requests that scene in the target's world (the bound object by default) as World::loadScene
+// does: it loads at the end of the frame, and an unknown name is logged there and changes nothing.
+// The loader checks that the scene manager has the method for the argument given.
 struct MethodCall {
+    static constexpr std::string_view kSceneManager = "SceneManager";
+
     Ref<GameObject> target{};
     std::string component{};  // type name; empty: the first component that has the method
     std::string method{};
