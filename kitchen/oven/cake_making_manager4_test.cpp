@@ -327,7 +327,7 @@ TEST(CakeMakingHeat, HomeFromAFrozenPanelUnfreezes) {
     r.sim.click("/Canvas/UnbakePanel/HomeButton");
     r.sim.frame();
     EXPECT_FLOAT_EQ(r.timeScale(), 1);
-    EXPECT_TRUE(r.logged("Scene 'CakeSelection' couldn't be loaded"));
+    EXPECT_EQ(r.sim.scene(), "CakeSelection");
     r.noExceptions();
 }
 
