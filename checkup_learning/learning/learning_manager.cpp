@@ -101,7 +101,7 @@ void LearningManager::ColorCollider(GameObject& /*tool*/, GameObject& point) {
     point.require<engine::BoxCollider2D>().setEnabled(false);
     point.require<engine::SpriteMask>().setEnabled(true);
     if (!SoundManager::isPlaying(&SoundManager::RubSound)) SoundManager::play(&SoundManager::RubSound);
-    if (maskCounter > kHintPoints) {
+    if (maskCounter >= kHintPoints) {
         childOf(common::parentOf(common::parentOf(point)), 1).setActive(false);
     }
     ++maskCounter;

@@ -40,7 +40,7 @@ public:
     static constexpr int kNumbers = 5;
     // Pairs joined before the done button shows (and the count starts again).
     static constexpr int kPairs = 4;
-    // Revealed points of an item after which the next one hides its hint.
+    // Revealed points of an item after which the next one hides its hint: the sixth point does.
     static constexpr int kHintPoints = 5;
 
     std::vector<ObjectRef> FullEffects;
