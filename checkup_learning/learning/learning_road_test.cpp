@@ -2,10 +2,12 @@
 // letters, the numbers and the matching pairs to the quiz button, the pointer script road, and
 // the edge cases of tracing (the hint at the sixth point, a slide under the crayon) and of the
 // slime line (a strand let go, a card of another name, presses during the flip).
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "checkup_learning/learning/learning_manager.h"
 #include "checkup_learning/learning/slime_stretch.h"
@@ -46,6 +48,9 @@ bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
 struct Road {
     Sim sim;
     explicit Road(const std::string& scene = "Learning") : sim((setUp(), scene), 1) { sim.frame(); }
+    explicit Road(const engine::Json& scene, int seed) : sim((setUp(), scene), static_cast<uint32_t>(seed)) {
+        sim.frame();
+    }
 
     LearningManager& m() { return sim.get<LearningManager>("/Manager"); }
     GameObject& obj(const std::string& p) { return sim.obj(p); }
@@ -433,6 +438,44 @@ TEST(LearningSlime, PressesDuringTheFlip) {
     r.sim.seconds(0.7f);
     EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(kLeft + "Star/Joined").enabled());
     EXPECT_TRUE(r.sim.get<engine::SpriteRenderer>(kRight + "Ball/Joined").enabled());
+    r.noExceptions();
+}
+
+// With more than four pairs the count starts again after the fourth: the fifth counts 1 and the
+// done button shows again only at the eighth.
+TEST(LearningSlime, PairsCountFromOneAgainAfterTheFourth) {
+    std::ifstream in("scenes/Learning.scene.json");
+    engine::Json scene = engine::Json::parse(in);
+    for (auto& o : scene["objects"]) {
+        if (o["name"] == "MatchBoard") {
+            for (auto& side : o["children"][0]["children"]) {
+                engine::Json more = engine::Json::array();
+                for (engine::Json c : side["children"]) {  // a second column of the same pictures
+                    c["name"] = c["name"].get<std::string>() + "2";
+                    c["position"][0] = c["position"][0].get<float>() / 3;
+                    more.push_back(c);
+                }
+                for (auto& c : more) side["children"].push_back(c);
+            }
+        }
+        if (o["name"] == "Manager") {
+            for (const char* list : {"SideA", "SideB"}) {
+                engine::Json& l = o["components"][0][list];
+                for (std::size_t i = 0, n = l.size(); i < n; ++i) l.push_back(l[i].get<std::string>() + "2");
+            }
+        }
+    }
+    Road r(scene, 1);
+    r.pick(2);
+    std::vector<std::string> names = kPictures;
+    for (const std::string& n : kPictures) names.push_back(n + "2");
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        SCOPED_TRACE(names[k]);
+        r.obj("/Canvas/DoneButton").setActive(false);
+        r.join(names[k], names[k]);
+        EXPECT_EQ(r.m().Counter, static_cast<int>(k + 1) % 4);
+        EXPECT_EQ(r.shown("/Canvas/DoneButton"), k == 3 || k == 7);
+    }
     r.noExceptions();
 }
 
