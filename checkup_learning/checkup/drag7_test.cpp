@@ -1,5 +1,6 @@
-// Drag7 on small fixture scenes with stand-ins for the learning scene's and the picture quiz's
-// managers, and its plucker-and-bin rows on the real check-up scene.
+// Drag7 on small fixture scenes with a stand-in for the learning scene's manager, and its
+// plucker-and-bin rows on the real check-up scene. The picture quiz's rows are played against the
+// quiz itself (checkup_learning/quiz/level4_test.cpp).
 #include "checkup_learning/checkup/drag7.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 
 #include "checkup_learning/checkup/check_up_manager.h"
 #include "checkup_learning/learning/learning_drag_rows.h"
-#include "checkup_learning/quiz/quiz_drag_rows.h"
 #include "checkup_learning/register_checkup_learning.h"
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
@@ -28,19 +28,13 @@ using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// Records every call Drag7 makes on the quiz's and the learning scene's managers.
-class StandInManagers : public engine::Behaviour,
-                        public checkup_learning::QuizAnswers,
-                        public checkup_learning::ColourTargets {
+// Records every call Drag7 makes on the learning scene's manager.
+class StandInManagers : public engine::Behaviour, public checkup_learning::ColourTargets {
 public:
     static inline engine::Ref<StandInManagers> Instance;
     std::vector<std::string> calls;
 
     void awake() override { Instance = this; }
-    void WriteAnswer(GameObject& choice, GameObject& mark) override {
-        calls.push_back("WriteAnswer " + choice.name + " " + mark.name);
-    }
-    void WrongClick(GameObject& choice) override { calls.push_back("WrongClick " + choice.name); }
     void ColorCollider(GameObject& tool, GameObject& target) override {
         calls.push_back("ColorCollider " + tool.name + " " + target.name);
     }
@@ -56,14 +50,10 @@ void setUp() {
 // Installs the stand-ins as the live instances, or none.
 void installStandIns(bool on) {
     if (on) {
-        checkup_learning::level4Instance = []() -> checkup_learning::QuizAnswers* {
-            return StandInManagers::Instance.get();
-        };
         checkup_learning::learningManagerInstance = []() -> checkup_learning::ColourTargets* {
             return StandInManagers::Instance.get();
         };
     } else {
-        checkup_learning::level4Instance = nullptr;
         checkup_learning::learningManagerInstance = nullptr;
     }
 }
@@ -96,9 +86,9 @@ bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
 
-// ---- the rows that reach the quiz and the learning scene -------------------------------------------
+// ---- the row that reaches the learning scene -------------------------------------------------------
 
-TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
+TEST(Drag7, ContactRowsReachTheLearningSceneThroughItsInstance) {
     setUp();
     struct Case {
         const char* what;
@@ -109,10 +99,6 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {"a right answer", "Choice", "Player", "QMark", "Untagged", {"WriteAnswer Choice QMark"}},
-        {"a wrong answer", "Choice", "Tool", "QMark", "Untagged", {"WrongClick Choice"}},
-        {"a choice on something else", "Choice", "Player", "Mark", "Untagged", {}},
-        {"an untagged choice", "Choice", "Untagged", "QMark", "Untagged", {}},
         {"the colour tool on a cloth",
          "ColorTool",
          "Untagged",
