@@ -383,4 +383,144 @@ TEST(PictureQuizScene, TheLoaderRefusesListsTooShortForTheDrawAndEffectsWithoutP
     r.noExceptions();
 }
 
+// ---- the sequences scene data may start ----------------------------------------------------------
+
+// The quiz scene under another name, with the character, faces and scenery the three sequences
+// animate.
+Json sequenceScene(const std::string& name) {
+    Json scene = sceneJson();
+    scene["name"] = name;
+    auto plain = [](const std::string& n, bool active = true) {
+        Json o{{"name", n}, {"components", Json::array()}};
+        if (!active) o["active"] = false;
+        return o;
+    };
+    auto spin = [](bool enabled) {
+        return Json{{"type", "RotateHelper"}, {"FinalScale", {0, 0, 15}}, {"enabled", enabled}};
+    };
+    Json clips = Json::array();
+    for (const char* clip : {"claping", "noAnimation"})
+        clips.push_back(Json{{"name", clip}, {"length", 1}, {"wrapMode", "loop"}, {"tracks", Json::array()}});
+    Json expression{{"name", "HappyExpression"},
+                    {"components", {Json{{"type", "Animation"}, {"playAutomatically", false}, {"clips", clips}}}},
+                    {"children", {Json{{"name", "Hand0"}, {"components", {spin(true)}}},
+                                  Json{{"name", "Hand1"}, {"components", {spin(true)}}}}}};
+    Json kid{{"name", "Kid"}, {"children", {Json{{"name", "Character"}, {"components", {Json{{"type", "Animator"}, {"parameters", {{"clap", false}, {"sad", false}}}}}}}}}};
+    Json face{{"name", "Face"}, {"rotation", {0, 0, 12}}, {"components", {spin(false)}}};
+    for (Json o : {plain("NormalLips"), plain("HappyLips", false), plain("SadLips", false), plain("Effect", false),
+                   plain("Back"), expression, kid, face})
+        scene["objects"].push_back(o);
+    Json& m = managerOf(scene);
+    m["FaceImage"] = "/Face";
+    m["NormalLips"] = "/NormalLips";
+    m["HappyLips"] = "/HappyLips";
+    m["SadLips"] = "/SadLips";
+    m["HappyExpression"] = "/HappyExpression";
+    m["BackAnim"] = {"/Back"};
+    m["Effect"] = "/Effect";
+    m["Character"] = "/Kid/Character";
+    m["items"] = {"/Board", "/Shelf"};
+    return scene;
+}
+
+struct SequenceRoad : Road {
+    explicit SequenceRoad(const std::string& scene) : Road(sequenceScene(scene)) {}
+    bool shown(const std::string& p) { return obj(p).activeSelf(); }
+    // Which of the normal, happy and sad lips show, as "NHS" letters.
+    std::string lips() {
+        return std::string(shown("/NormalLips") ? "N" : "") + (shown("/HappyLips") ? "H" : "") +
+               (shown("/SadLips") ? "S" : "");
+    }
+    bool spinning(const std::string& p) { return sim.get<shell::RotateHelper>(p).enabled(); }
+    engine::Animation& expression() { return sim.get<engine::Animation>("/HappyExpression"); }
+    bool flag(const char* name) { return sim.get<engine::Animator>("/Kid/Character").getBool(name); }
+};
+
+TEST(PictureQuizSequences, LipsAnim2ClapsForTwoSecondsInLevel4aAndPlaysTheClapInLevel4) {
+    for (const std::string scene : {"Level4", "Level4a"}) {
+        SCOPED_TRACE(scene);
+        SequenceRoad r(scene);
+        const bool four = scene == "Level4";
+        r.m().startCoroutine("LipsAnim2");
+        EXPECT_EQ(r.lips(), "H");
+        EXPECT_TRUE(r.shown("/Effect"));
+        EXPECT_EQ(r.spinning("/HappyExpression/Hand0"), !four);
+        EXPECT_EQ(r.spinning("/HappyExpression/Hand1"), !four);
+        EXPECT_EQ(r.expression().isPlaying("claping"), four);
+        EXPECT_EQ(r.flag("clap"), !four);
+        r.sim.seconds(2.05f);
+        EXPECT_FALSE(r.flag("clap"));
+        EXPECT_EQ(r.shown("/Effect"), four) << "Level4a hides the effect with the clap";
+        r.sim.seconds(four ? 2 : 4);
+        EXPECT_FALSE(r.shown("/Effect"));
+        EXPECT_EQ(r.lips(), "N");
+        EXPECT_FALSE(r.expression().isPlaying());
+        EXPECT_TRUE(r.spinning("/HappyExpression/Hand0"));
+        EXPECT_TRUE(r.spinning("/HappyExpression/Hand1"));
+        r.noExceptions();
+    }
+}
+
+TEST(PictureQuizSequences, LipsAnim3IsSadThenTheFaceStopsAndTheLipsComeBack) {
+    for (const std::string scene : {"Level4", "Level4a"}) {
+        SCOPED_TRACE(scene);
+        SequenceRoad r(scene);
+        const bool four = scene == "Level4";
+        r.m().startCoroutine("LipsAnim3");
+        EXPECT_EQ(r.lips(), "S");
+        EXPECT_EQ(r.flag("sad"), !four);
+        EXPECT_EQ(r.expression().isPlaying("noAnimation"), four);
+        EXPECT_EQ(r.spinning("/Face"), four);
+        r.sim.seconds(2.05f);
+        EXPECT_FALSE(r.flag("sad"));
+        EXPECT_FALSE(r.spinning("/Face"));
+        EXPECT_NEAR(zAngle(r.obj("/Face")), four ? 0 : 12, 1e-3f);
+        r.sim.seconds(four ? 2 : 4);
+        EXPECT_EQ(r.lips(), "N");
+        r.noExceptions();
+    }
+}
+
+TEST(PictureQuizSequences, LoadNextQuistionWalksTheCameraAndTheCharacterToTheNextQuestion) {
+    const struct {
+        const char* scene;
+        const char* walker;
+        Vector3 to;
+    } cases[] = {
+        {"Level4", "/Kid/Character", {-3.76f, -0.86f, 10}},
+        {"Level4b", "/Kid", {-3.5f, -2.18f, 10}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        SequenceRoad r(c.scene);
+        GameObject& camera = engine::Camera::main()->gameObject();
+        const std::string other = std::string(c.walker) == "/Kid" ? "/Kid/Character" : "/Kid";
+        r.sim.seconds(0.6f);
+        r.m().startCoroutine("LoadNextQuistion");
+        r.sim.seconds(1.05f);
+        EXPECT_EQ(r.plays("BoyMove"), 1u);
+        r.sim.seconds(1.0f);
+        EXPECT_TRUE(near(r.obj(c.walker).transform().localPosition(), c.to));
+        EXPECT_TRUE(near(r.obj(other).transform().localPosition(), {}));
+        EXPECT_GT(camera.transform().position().x, 1) << "the camera walks right";
+        r.sim.seconds(2.0f);  // 4 s: the scenery shrinks away and the next question is drawn
+        EXPECT_TRUE(near(r.obj("/Board").transform().localScale(), {}));
+        EXPECT_TRUE(near(r.obj("/Shelf").transform().localScale(), {}));
+        r.sim.seconds(1.5f);  // 5.5 s: back at the start, the scenery grows back
+        EXPECT_TRUE(near(camera.transform().position(), {0, 0, -10}));
+        r.sim.seconds(0.55f);
+        EXPECT_TRUE(near(r.obj("/Board").transform().localScale(), Vector3::one()));
+        r.sim.seconds(0.2f);  // 6.2 s: the answers close up
+        EXPECT_FALSE(r.sim.get<engine::AudioSource>("/Sounds/BoyMove").isPlaying());
+        std::set<float> xs;
+        for (const char* choice : kChoices) xs.insert(std::round(r.obj(choice).transform().localPosition().x * 10) / 10);
+        EXPECT_EQ(xs, (std::set<float>{-1.2f, 0, 1.2f}));
+        EXPECT_TRUE(r.shown("/Back"));
+        r.sim.seconds(2.0f);  // 8.2 s: the backdrop goes
+        EXPECT_FALSE(r.shown("/Back"));
+        EXPECT_TRUE(near(r.obj("/Back").transform().localPosition(), {0, -479, 0}));
+        r.noExceptions();
+    }
+}
+
 }  // namespace
