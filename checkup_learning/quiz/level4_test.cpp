@@ -187,6 +187,48 @@ TEST(PictureQuizRoad, WrongAnswersShakeAndGlideBackTheRightOneIsTakenAndTheNextQ
     r.noExceptions();
 }
 
+// ---- Drag7's answer rows ------------------------------------------------------------------------
+
+// Only an answer tagged "Player" or "Tool" reaching the object named "QMark" calls the quiz.
+TEST(PictureQuizRows, AnAnswerReachesTheQuizOnlyByItsTagOnTheQuestionMark) {
+    const struct {
+        const char* what;
+        const char* choice;
+        const char* tag;
+        const char* target;
+        unsigned sparks;
+        int shakes;
+    } cases[] = {
+        {"the right answer", "/Answers/choice1", "Player", "/QMark", 1, 0},
+        {"a wrong answer", "/Answers/choice2", "Tool", "/QMark", 0, 1},
+        {"a wrong answer tagged right", "/Answers/choice3", "Player", "/QMark", 1, 0},
+        {"the right answer elsewhere", "/Answers/choice1", "Player", "/Mark", 0, 0},
+        {"a wrong answer elsewhere", "/Answers/choice2", "Tool", "/Mark", 0, 0},
+        {"an untagged answer", "/Answers/choice2", "Untagged", "/QMark", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Json scene = sceneJson();
+        scene["objects"].push_back(Json{{"name", "Mark"},
+                                        {"position", {-5, 2, 0}},
+                                        {"components", {Json{{"type", "BoxCollider2D"}, {"size", {1.6, 1.6}},
+                                                             {"isTrigger", true}}}}});
+        Road r(scene);
+        r.sim.seconds(0.6f);
+        r.obj(c.choice).tag = c.tag;
+        r.sim.press(c.choice);
+        r.sim.frame();
+        r.sim.moveTo(c.target);
+        r.sim.seconds(0.2f);
+        EXPECT_EQ(r.plays("Sparksound"), c.sparks);
+        EXPECT_EQ(r.drag(c.choice).isStop, c.sparks > 0);
+        EXPECT_EQ(r.markShown(), c.sparks == 0);
+        EXPECT_EQ(engine::Application::vibrationCount(), c.shakes);
+        EXPECT_EQ(r.plays("wrongsound"), static_cast<unsigned>(c.shakes));
+        r.noExceptions();
+    }
+}
+
 // ---- the buttons, the hint --------------------------------------------------------------------
 
 // The scene's own file as the only scene of the catalogue: each button's load request is logged
