@@ -1,7 +1,8 @@
 // The picture quiz on its real scene file: wrong answers dropped on the question mark, the right
 // one taken and the next question 4 s later, the hint pulse, the buttons, the layout of every draw,
 // presses during the pop-in, the bounce and a glide, the pointer road of scripts/roads/quiz.script,
-// the checks of the scene loader, and the three sequences scene data may start.
+// the road from the learning scene and back, the checks of the scene loader, and the three
+// sequences scene data may start.
 #include "checkup_learning/quiz/level4.h"
 
 #include <cmath>
@@ -363,24 +364,55 @@ TEST(PictureQuizPresses, DuringThePopInTheBounceAndAGlide) {
 TEST(PictureQuizRoad, ThePointerScriptAnswersTwoQuestionsAndLeavesByDone) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/quiz.script");
-    Road r(sceneJson());
+    Road r;
     double t = 0;
     int marks = 0;
+    unsigned wrongs = 0, sparks = 0;
     bool shown = r.markShown();
-    while (t < 14) {
+    while (t < 14 && r.sim.scene() == "Level4b") {
+        wrongs = r.plays("wrongsound");
+        sparks = r.plays("Sparksound");
+        if (r.markShown() && !shown) ++marks;
+        shown = r.markShown();
         script.runDue(r.sim.world(), t);
         r.sim.frame();
         t += 1.0 / 60.0;
-        if (r.markShown() && !shown) ++marks;
-        shown = r.markShown();
     }
     EXPECT_TRUE(script.done());
     EXPECT_EQ(engine::Application::vibrationCount(), 2) << "two wrong drops";
-    EXPECT_EQ(r.plays("wrongsound"), 2u);
-    EXPECT_EQ(r.plays("Sparksound"), 2u) << "two right answers";
+    EXPECT_EQ(wrongs, 2u);
+    EXPECT_EQ(sparks, 2u) << "two right answers";
     EXPECT_EQ(marks, 2) << "two new questions";
-    EXPECT_TRUE(r.sim.log().contains("Scene 'Learning' couldn't be loaded"));
+    EXPECT_EQ(r.sim.scene(), "Learning") << "Done";
     r.noExceptions();
+}
+
+// From the learning scene's quiz button into the quiz, a wrong and a right answer, and back.
+TEST(PictureQuizRoad, TheLearningScenesQuizButtonOpensTheQuizAndDoneReturnsToIt) {
+    checkup_learning::registerCheckupLearning();
+    Sim sim("Learning", 1);
+    sim.frame();
+    sim.click("/Canvas/QuizButton");
+    sim.frames(2);
+    ASSERT_EQ(sim.scene(), "Level4b");
+    auto& quiz = sim.get<Level4>("/Manager");
+    EXPECT_EQ(Level4::instance.get(), &quiz);
+    sim.seconds(0.6f);
+    for (const char* choice : {kChoices[1], kChoices[0]}) {
+        sim.press(choice);
+        sim.frame();
+        sim.moveTo("/QMark");
+        sim.seconds(0.2f);
+        sim.release();
+        sim.seconds(0.5f);
+    }
+    EXPECT_EQ(engine::Application::vibrationCount(), 1);
+    EXPECT_TRUE(sim.get<Drag7>(kChoices[0]).isStop);
+    sim.click("/Canvas/DoneButton");
+    sim.frames(2);
+    EXPECT_EQ(sim.scene(), "Learning");
+    EXPECT_FALSE(Level4::instance) << "the quiz's instance goes with its scene";
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 // ---- the loader's checks --------------------------------------------------------------------------
