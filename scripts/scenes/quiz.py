@@ -34,6 +34,7 @@ ROW_Y, ROW_SCALE = -2.75, 1.3
 ANSWER_ORDER = 20
 CONFETTI = [[1, 0.85, 0.3, 1], [1, 0.55, 0.7, 1], [0.55, 0.8, 1, 1]]
 SOUNDS = {"BoyMove": "QuizWalk", "wrongsound": "QuizWrong", "Sparksound": "QuizSparkle"}
+MAIN_SOUNDS = {"dragSound": "dragSound"}
 
 
 def local(world):
@@ -53,11 +54,15 @@ def answers():
 
 
 def sounds():
+    """The quiz's own registry and the main one, whose drag sound the answers play when pressed."""
     comp = {"type": "sound5"}
     comp.update({field: f"/Sounds/{field}" for field in SOUNDS})
-    return obj("Sounds", comps=[{"type": "AudioSource", "clip": "", "loop": False, "playOnAwake": False}, comp],
+    main = {"type": "SoundManager"}
+    main.update({field: f"/Sounds/{field}" for field in MAIN_SOUNDS})
+    clips = {**SOUNDS, **MAIN_SOUNDS}
+    return obj("Sounds", comps=[{"type": "AudioSource", "clip": "", "loop": False, "playOnAwake": False}, comp, main],
                children=[obj(field, comps=[{"type": "AudioSource", "clip": clip, "loop": False,
-                                            "playOnAwake": False}]) for field, clip in SOUNDS.items()])
+                                            "playOnAwake": False}]) for field, clip in clips.items()])
 
 
 def canvas():
