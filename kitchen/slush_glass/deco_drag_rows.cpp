@@ -37,14 +37,17 @@ void addDecoDragRows() {
              if (DecoManager* m = d.manager()) m->ChangeGlass(d.gameObject());
          }},
         {1000, DragEvent::TriggerEnter,
-         [](Drag& d, GameObject* other) { return common::named(d, "Knife") && common::otherTagged(other, "fruit"); },
+         [](Drag& d, GameObject* other) {
+             return common::named(d, "Knife") && common::otherTagged(other, "fruit");
+         },
          [](Drag& d, GameObject* other) {
              colliderOff(d.gameObject());
              colliderOff(*other);
              d.lock();
              d.startCoroutine(d.ResetBool(), "ResetBool");
          }},
-        {1100, DragEvent::TriggerEnter, [](Drag&, GameObject* other) { return common::otherNamed(other, "Black Strip"); },
+        {1100, DragEvent::TriggerEnter,
+         [](Drag&, GameObject* other) { return common::otherNamed(other, "Black Strip"); },
          [](Drag& d, GameObject*) {
              d.lock();
              d.backAndReActive();

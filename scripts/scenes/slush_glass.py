@@ -40,7 +40,7 @@ CANDIES = ["slushCandyCherry", "slushCandyStar", "slushCandyLolly"]
 SHELF_X = 7.1
 SHELF_Y = [2.1, 0.0, -2.1]
 ITEM_ORDER = 20
-SOUNDS = ["SlushPour", "SlushApply", "SlushYay1", "SlushYay2", "CompletionSound"]
+SOUNDS = ["SlushPour", "SlushApply", "SlushYay1", "SlushYay2", "CompletionSound", "CatSound"]
 LOOPING = {"SlushPour"}
 
 
@@ -169,7 +169,7 @@ def canvas():
 
 
 def sounds():
-    return obj("Sounds", comps=[{"type": "SoundManager", "WaterSound": "/Sounds/SlushPour"}], children=[
+    return obj("Sounds", comps=[{"type": "SoundManager", "WaterSound": "/Sounds/SlushPour", "CatSound": "/Sounds/CatSound"}], children=[
         obj(c, comps=[{"type": "AudioSource", "clip": c, "loop": c in LOOPING, "playOnAwake": False}])
         for c in SOUNDS])
 
