@@ -75,7 +75,7 @@ def glass():
                                                rect(0, NOZZLE_Y - 2, *GLASS_SIZE)],
                [obj("Layers", comps=[rect(0, 0, *GLASS_SIZE)])] + looks + [
                    target("RibbonCollider", 0, -0.45, 2.8, 1.05, RIBBONS[0]),
-                   target("StrawCollider", 0.7, 2.1, 0.7, 2.8, STRAWS[0]),
+                   target("StrawCollider", 0.7, 1.5, 0.7, 2.8, STRAWS[0]),
                    target("CandyCollider", -0.55, 2.35, 1.2, 1.2, CANDIES[0]),
                ], scale=GLASS_SCALE)
 
