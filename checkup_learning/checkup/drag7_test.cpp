@@ -1,5 +1,5 @@
-// Drag7 on small fixture scenes with stand-ins for the learning scene's and the picture quiz's
-// managers, and its plucker-and-bin rows on the real check-up scene.
+// Drag7 on small fixture scenes with a stand-in for the picture quiz's manager and the learning
+// scene's manager with one letter, and its plucker-and-bin rows on the real check-up scene.
 #include "checkup_learning/checkup/drag7.h"
 
 #include <string>
@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "checkup_learning/checkup/check_up_manager.h"
-#include "checkup_learning/learning/learning_drag_rows.h"
+#include "checkup_learning/learning/learning_manager.h"
 #include "checkup_learning/quiz/quiz_drag_rows.h"
 #include "checkup_learning/register_checkup_learning.h"
 #include "common/drag_test_scene.h"
@@ -23,15 +23,14 @@ namespace {
 
 using checkup_learning::checkUpManager;
 using checkup_learning::Drag7;
+using checkup_learning::LearningManager;
 using engine::GameObject;
 using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// Records every call Drag7 makes on the quiz's and the learning scene's managers.
-class StandInManagers : public engine::Behaviour,
-                        public checkup_learning::QuizAnswers,
-                        public checkup_learning::ColourTargets {
+// Records every call Drag7 makes on the quiz's manager.
+class StandInManagers : public engine::Behaviour, public checkup_learning::QuizAnswers {
 public:
     static inline engine::Ref<StandInManagers> Instance;
     std::vector<std::string> calls;
@@ -41,9 +40,6 @@ public:
         calls.push_back("WriteAnswer " + choice.name + " " + mark.name);
     }
     void WrongClick(GameObject& choice) override { calls.push_back("WrongClick " + choice.name); }
-    void ColorCollider(GameObject& tool, GameObject& target) override {
-        calls.push_back("ColorCollider " + tool.name + " " + target.name);
-    }
     static void describe(engine::Describer<StandInManagers>&) {}
 };
 
@@ -53,18 +49,14 @@ void setUp() {
         engine::Registry::global().add<StandInManagers>("StandInManagers");
 }
 
-// Installs the stand-ins as the live instances, or none.
+// Installs the stand-in as the quiz's live instance, or none.
 void installStandIns(bool on) {
     if (on) {
         checkup_learning::level4Instance = []() -> checkup_learning::QuizAnswers* {
             return StandInManagers::Instance.get();
         };
-        checkup_learning::learningManagerInstance = []() -> checkup_learning::ColourTargets* {
-            return StandInManagers::Instance.get();
-        };
     } else {
         checkup_learning::level4Instance = nullptr;
-        checkup_learning::learningManagerInstance = nullptr;
     }
 }
 
@@ -80,16 +72,49 @@ Json draggable(const std::string& name, float x, float y, const std::string& tag
     return o;
 }
 
-// A target with a trigger collider at (x, y).
+// A target with a trigger collider at (x, y); a "ClothDust" one is a trace point, with its mask off.
 Json target(const std::string& name, float x, float y, const std::string& tag = "Untagged") {
-    return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", Json::array({box()})}};
+    Json components = Json::array({box()});
+    if (tag == "ClothDust")
+        components.push_back(Json{{"type", "SpriteMask"}, {"sprite", "circle"}, {"enabled", false}});
+    return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", components}};
 }
 
-// The drag scripts' test scene with the stand-in managers.
-Json scene(const std::string& name, Json objects) {
+// The learning scene's manager "Learning" with six letters and five numbers; letter 0 holds two
+// trace points far off, so that one point revealed completes nothing.
+Json learningManager() {
+    auto group = [](const std::string& name, int count) {
+        Json children = Json::array();
+        for (int i = 0; i < count; ++i) children.push_back(Json{{"name", name + std::to_string(i)}});
+        return Json{{"name", name}, {"children", children}};
+    };
+    Json letters = group("Letters", LearningManager::kLetters);
+    letters["children"][0]["children"] = Json::array({group("Points", 2), Json{{"name", "Hint"}}});
+    Json effect = {{"name", "Effect"}, {"components", Json::array({Json{{"type", "ParticleSystem"}}})}};
+    Json manager = {{"type", "LearningManager"},
+                    {"AlphabetsParent", "/Board/Letters"},
+                    {"NumberParent", "/Board/Numbers"},
+                    {"FullEffects", Json::array({"/Board/Effect"})}};
+    return Json{{"name", "Board"},
+                {"position", {0, -20, 0}},
+                {"components", Json::array({manager})},
+                {"children", Json::array({letters, group("Numbers", LearningManager::kNumbers), effect})}};
+}
+
+// The drag scripts' test scene with the quiz's stand-in and, unless told not to, the learning
+// scene's manager.
+Json scene(const std::string& name, Json objects, bool withLearning = true) {
     objects.push_back(
         Json{{"name", "Managers"}, {"components", Json::array({Json{{"type", "StandInManagers"}}})}});
+    if (withLearning) objects.push_back(learningManager());
     return drag_test::dragScene(name, objects);
+}
+
+// Whether the colour row revealed the trace point `path`: its collider off, its mask on, and the
+// learning manager counted one point.
+bool revealed(Sim& sim, const std::string& path) {
+    return !sim.get<engine::BoxCollider2D>(path).enabled() && sim.get<engine::SpriteMask>(path).enabled() &&
+           sim.get<LearningManager>("/Board").maskCounter == 1;
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
@@ -107,18 +132,14 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         const char* otherName;
         const char* otherTag;
         std::vector<std::string> calls;
+        bool reveals = false;  // the learning manager reveals the touched trace point
     };
     const Case cases[] = {
         {"a right answer", "Choice", "Player", "QMark", "Untagged", {"WriteAnswer Choice QMark"}},
         {"a wrong answer", "Choice", "Tool", "QMark", "Untagged", {"WrongClick Choice"}},
         {"a choice on something else", "Choice", "Player", "Mark", "Untagged", {}},
         {"an untagged choice", "Choice", "Untagged", "QMark", "Untagged", {}},
-        {"the colour tool on a cloth",
-         "ColorTool",
-         "Untagged",
-         "Cloth",
-         "ClothDust",
-         {"ColorCollider ColorTool Cloth"}},
+        {"the colour tool on a cloth", "ColorTool", "Untagged", "Cloth", "ClothDust", {}, true},
         {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged", {}},
         {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust", {}},
     };
@@ -134,6 +155,9 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         sim.release();
         sim.frame();
         EXPECT_EQ(sim.get<StandInManagers>("Managers").calls, c.calls);
+        if (c.otherTag == std::string("ClothDust")) {
+            EXPECT_EQ(revealed(sim, c.otherName), c.reveals);
+        }
         EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
     }
     installStandIns(false);
@@ -147,8 +171,8 @@ TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
                              {"meter", "Untagged", "MouthCollider", "Untagged"}};
     for (auto& row : rows) {
         SCOPED_TRACE(row[0]);
-        Sim sim(
-            scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])})));
+        Sim sim(scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])}),
+                      /*withLearning*/ false));
         sim.press(row[0]);
         sim.frame();
         sim.moveTo(3, 0);
@@ -221,7 +245,7 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
         EXPECT_EQ(near(sim.obj("ColorTool").transform().position(), {2, -1, 0}), learning);
         sim.moveTo(3, 1);
         sim.frames(3);
-        EXPECT_EQ(sim.get<StandInManagers>("Managers").calls.size(), learning ? 1u : 0u)
+        EXPECT_EQ(revealed(sim, "Cloth"), learning)
             << "without a press it reaches the cloth only where it tracks the pointer";
         sim.press("ColorTool");
         sim.frame();
