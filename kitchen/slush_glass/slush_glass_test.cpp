@@ -68,6 +68,14 @@ struct Road {
         return engine::testing::until(sim, done, maxSeconds);
     }
 
+    // Presses the object where it lies (for items that share their name).
+    void pressWhereItLies(GameObject& item) {
+        using engine::playback::InputPlayer;
+        const Vector3 p = item.transform().position();
+        InputPlayer::pressAt(sim.world(), InputPlayer::worldToScreen(sim.world(), {p.x, p.y}));
+    }
+    GameObject& blueRibbon() { return obj("/Decos/RibbonGroup").transform().getChild(1).gameObject(); }
+
     // A decoration onto its target, until the contact locks it.
     void decorate(const std::string& item, const std::string& targetName) {
         ASSERT_TRUE(engine::testing::dragOnto(sim, item, kGlass + "/" + targetName,
@@ -138,6 +146,27 @@ TEST(SlushGlassRoad, DecoratedThenFilledTheGlassGoesToTheFeedingGame) {
     EXPECT_TRUE(r.playing("CompletionSound"));
     EXPECT_TRUE(r.sim.get<engine::ParticleSystem>("/Effects/FullScreenEffect").isPlaying());
 
+    // A second ribbon changes the picture and counts nothing; the tick runs the completion again.
+    r.sim.click("/Canvas/RibbonTab");
+    r.sim.frame();
+    GameObject& blue = r.blueRibbon();
+    r.pressWhereItLies(blue);
+    r.sim.frame();
+    r.sim.moveTo(kGlass + "/RibbonCollider");
+    ASSERT_TRUE(r.until([&] { return blue.getComponent<DecoDrage>()->isStop; }, 1));
+    r.sim.release();
+    r.sim.frame();
+    EXPECT_EQ(r.target("RibbonCollider").sprite.name(), "slushRibbonBlue");
+    EXPECT_EQ(r.m().placedKinds(), 3);
+    const auto& burst = r.sim.get<engine::ParticleSystem>("/Effects/FullScreenEffect");
+    ASSERT_TRUE(r.until([&] { return !burst.isPlaying(); }, 3)) << "the first burst is over";
+    const auto bursts = burst.playCount();
+    r.sim.click("/Canvas/TickButton");
+    r.sim.seconds(1.9f);
+    EXPECT_EQ(burst.playCount(), bursts);
+    r.sim.seconds(0.2f);
+    EXPECT_EQ(burst.playCount(), bursts + 1);
+
     // Then the fill: green puts the glass under the green nozzle, 402 frames of holding fill it.
     r.sim.click("/Canvas/GreenButton");
     r.sim.frame();
@@ -150,12 +179,24 @@ TEST(SlushGlassRoad, DecoratedThenFilledTheGlassGoesToTheFeedingGame) {
     EXPECT_TRUE(r.playing("SlushPour"));
     EXPECT_EQ(engine::Prefs::getInt("cone"), 0);
     r.sim.frame();
+    r.sim.release();
     EXPECT_FALSE(r.m().filling());
     EXPECT_EQ(engine::Prefs::getInt("cone"), 1);
     EXPECT_FLOAT_EQ(r.layerFill(0), 1);
     // The feeding game is asked for; its manager belongs to another game folder, so this
     // program cannot build that scene (the app's tests play on into it).
     EXPECT_TRUE(r.logged("EatingLevel.scene.json")) << ::testing::PrintToString(r.sim.log().lines());
+
+    // The panel's buttons: Home asks for the kitchen's picker, Replay starts the glass afresh.
+    r.sim.click("/Canvas/CompletePanel/HomeButton");
+    r.sim.frame();
+    EXPECT_TRUE(r.logged("Scene 'Selection'")) << ::testing::PrintToString(r.sim.log().lines());
+    r.sim.click("/Canvas/CompletePanel/ReplayButton");
+    r.sim.frame();
+    EXPECT_EQ(r.m().placedKinds(), 0);
+    EXPECT_EQ(r.layerCount(), 0);
+    EXPECT_FALSE(r.shown("/Canvas/CompletePanel"));
+    EXPECT_TRUE(near(r.pos("/Machine"), {0, 6.5f, 0}, 0.2f)) << "sliding in again";
 }
 
 TEST(SlushGlassRoad, TheFillKeepsItsValueAcrossHoldsAndEachColourAddsALayerAtIt) {
@@ -245,10 +286,9 @@ TEST(SlushGlassRoad, PressesWhileTheMachineSlidesInAndWhileAnItemGlidesBack) {
 
     // Pushed into the machine's drip rail, the next ribbon goes back to where it was picked up.
     // (The three ribbons share their name: the blue one is pressed where it lies.)
-    GameObject& blue = r.obj("/Decos/RibbonGroup").transform().getChild(1).gameObject();
+    GameObject& blue = r.blueRibbon();
     const Vector3 blueHome = blue.transform().position();
-    using engine::playback::InputPlayer;
-    InputPlayer::pressAt(r.sim.world(), InputPlayer::worldToScreen(r.sim.world(), {blueHome.x, blueHome.y}));
+    r.pressWhereItLies(blue);
     r.sim.frame();
     r.sim.moveTo("/Machine/Black Strip");
     ASSERT_TRUE(r.until([&] { return blue.getComponent<DecoDrage>()->isStop; }, 1));
