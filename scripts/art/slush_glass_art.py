@@ -37,15 +37,18 @@ def background():
             rect(120, 60, 560, 300, 40, light(OCEAN, 0.55)),
             path("M120,300 Q260,170 400,300 Q520,190 680,290 L680,320 Q680,360 640,360 L160,360 Q120,360 120,320 Z",
                  WHITE),
-            rect(112, 52, 576, 316, 44, "none", WHITE, 16),
-            line(400, 60, 400, 360, WHITE, 12),
+            line(400, 60, 400, 360, WHITE, 12)] + frame(112, 52, 576, 316, 44, WHITE, 16) + [
             # counter
             rect(0, top, w, h - top, 0, light(LAVENDER, 0.55)),
             rect(0, top - 14, w, 40, 14, light(LAVENDER, 0.25)),
             rect(0, top + 26, w, 10, 0, dark(LAVENDER, 0.2), extra='opacity="0.35"')]
-    for x in range(80, int(w), 340):
-        body += [rect(x, top + 80, 280, h - top - 110, 28, light(LAVENDER, 0.7)),
-                 circle(x + 140, top + 140, 12, dark(LAVENDER, 0.2))]
+    # the drawers as one shape and their knobs as another: each shape costs a pass over its rows
+    dh, r = h - top - 110, 28
+    drawers = " ".join("M%s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s h%s a%s,%s 0 0 1 %s,%s v%s a%s,%s 0 0 1 %s,%s Z" % (
+        num(x + r), num(top + 80), 280 - 2 * r, r, r, r, r, num(dh - 2 * r), r, r, -r, r, -(280 - 2 * r), r, r, -r, -r,
+        num(-(dh - 2 * r)), r, r, r, -r) for x in range(80, int(w), 340))
+    body += [path(drawers, light(LAVENDER, 0.7)),
+             circles([(x + 140, top + 140, 12) for x in range(80, int(w), 340)], dark(LAVENDER, 0.2))]
     save(name, body)
 
 
