@@ -1,5 +1,6 @@
-// Drag7 on small fixture scenes with a stand-in for the picture quiz's manager and the learning
-// scene's manager with one letter, and its plucker-and-bin rows on the real check-up scene.
+// Drag7 on small fixture scenes with the learning scene's manager with one letter, and its
+// plucker-and-bin rows on the real check-up scene. The picture quiz's rows are played against the
+// quiz itself (checkup_learning/quiz/level4_test.cpp).
 #include "checkup_learning/checkup/drag7.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 
 #include "checkup_learning/checkup/check_up_manager.h"
 #include "checkup_learning/learning/learning_manager.h"
-#include "checkup_learning/quiz/quiz_drag_rows.h"
 #include "checkup_learning/register_checkup_learning.h"
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
@@ -29,35 +29,8 @@ using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// Records every call Drag7 makes on the quiz's manager.
-class StandInManagers : public engine::Behaviour, public checkup_learning::QuizAnswers {
-public:
-    static inline engine::Ref<StandInManagers> Instance;
-    std::vector<std::string> calls;
-
-    void awake() override { Instance = this; }
-    void WriteAnswer(GameObject& choice, GameObject& mark) override {
-        calls.push_back("WriteAnswer " + choice.name + " " + mark.name);
-    }
-    void WrongClick(GameObject& choice) override { calls.push_back("WrongClick " + choice.name); }
-    static void describe(engine::Describer<StandInManagers>&) {}
-};
-
 void setUp() {
     checkup_learning::registerCheckupLearning();
-    if (!engine::Registry::global().find("StandInManagers"))
-        engine::Registry::global().add<StandInManagers>("StandInManagers");
-}
-
-// Installs the stand-in as the quiz's live instance, or none.
-void installStandIns(bool on) {
-    if (on) {
-        checkup_learning::level4Instance = []() -> checkup_learning::QuizAnswers* {
-            return StandInManagers::Instance.get();
-        };
-    } else {
-        checkup_learning::level4Instance = nullptr;
-    }
 }
 
 Json box(float w = 1, float h = 1) {
@@ -101,11 +74,8 @@ Json learningManager() {
                 {"children", Json::array({letters, group("Numbers", LearningManager::kNumbers), effect})}};
 }
 
-// The drag scripts' test scene with the quiz's stand-in and, unless told not to, the learning
-// scene's manager.
+// The drag scripts' test scene with, unless told not to, the learning scene's manager.
 Json scene(const std::string& name, Json objects, bool withLearning = true) {
-    objects.push_back(
-        Json{{"name", "Managers"}, {"components", Json::array({Json{{"type", "StandInManagers"}}})}});
     if (withLearning) objects.push_back(learningManager());
     return drag_test::dragScene(name, objects);
 }
@@ -121,9 +91,9 @@ bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
 
-// ---- the rows that reach the quiz and the learning scene -------------------------------------------
+// ---- the row that reaches the learning scene ---------------------------------------------------------
 
-TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
+TEST(Drag7, ContactRowsReachTheLearningSceneThroughItsInstance) {
     setUp();
     struct Case {
         const char* what;
@@ -131,19 +101,13 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         const char* ownTag;
         const char* otherName;
         const char* otherTag;
-        std::vector<std::string> calls;
         bool reveals = false;  // the learning manager reveals the touched trace point
     };
     const Case cases[] = {
-        {"a right answer", "Choice", "Player", "QMark", "Untagged", {"WriteAnswer Choice QMark"}},
-        {"a wrong answer", "Choice", "Tool", "QMark", "Untagged", {"WrongClick Choice"}},
-        {"a choice on something else", "Choice", "Player", "Mark", "Untagged", {}},
-        {"an untagged choice", "Choice", "Untagged", "QMark", "Untagged", {}},
-        {"the colour tool on a cloth", "ColorTool", "Untagged", "Cloth", "ClothDust", {}, true},
-        {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged", {}},
-        {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust", {}},
+        {"the colour tool on a cloth", "ColorTool", "Untagged", "Cloth", "ClothDust", true},
+        {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged"},
+        {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust"},
     };
-    installStandIns(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sim sim(scene("Level4", Json::array({draggable(c.ownName, -3, 0, c.ownTag),
@@ -154,18 +118,15 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         sim.frames(3);
         sim.release();
         sim.frame();
-        EXPECT_EQ(sim.get<StandInManagers>("Managers").calls, c.calls);
         if (c.otherTag == std::string("ClothDust")) {
             EXPECT_EQ(revealed(sim, c.otherName), c.reveals);
         }
         EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
     }
-    installStandIns(false);
 }
 
 TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
     setUp();
-    installStandIns(false);
     const char* rows[][4] = {{"Choice", "Player", "QMark", "Untagged"},
                              {"ColorTool", "Untagged", "Cloth", "ClothDust"},
                              {"meter", "Untagged", "MouthCollider", "Untagged"}};
@@ -178,7 +139,6 @@ TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
         sim.moveTo(3, 0);
         sim.frames(3);
         EXPECT_TRUE(sim.log().contains("Exception in Drag7")) << ::testing::PrintToString(sim.log().lines());
-        EXPECT_TRUE(sim.get<StandInManagers>("Managers").calls.empty());
         EXPECT_TRUE(near(sim.obj(row[0]).transform().position(), {3, 0, 0})) << "the drag itself goes on";
     }
 }
@@ -234,7 +194,6 @@ TEST(Drag7, AReleasedToolGlidesBackAtThirtyFiveUnitsPerSecond) {
 
 TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
     setUp();
-    installStandIns(true);
     for (const char* name : {"Learning", "checkup"}) {
         SCOPED_TRACE(name);
         const bool learning = std::string(name) == "Learning";
@@ -254,7 +213,6 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
         EXPECT_EQ(near(sim.obj("ColorTool").transform().position(), {3, 1, 0}), learning)
             << "its glide back never shows where it tracks the pointer";
     }
-    installStandIns(false);
 }
 
 TEST(Drag7, TheTissueShowsOnPressAndIsPutBackAndHiddenAfterEachRelease) {

@@ -221,7 +221,7 @@ TEST(LearningRoad, FromTileNineThroughLettersNumbersAndPairsToTheQuiz) {
     EXPECT_EQ(r.sim.world().pendingScene(), std::optional<std::string>("Level4b"));
     r.sim.click("/Canvas/QuizButton");
     r.sim.frame();
-    EXPECT_TRUE(r.sim.scene() == "Level4b" || r.sim.log().contains("Scene 'Level4b' couldn't be loaded"));
+    EXPECT_EQ(r.sim.scene(), "Level4b");
     r.noExceptions();
 }
 
