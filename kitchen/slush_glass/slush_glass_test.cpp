@@ -187,10 +187,11 @@ TEST(SlushGlassRoad, DecoratedThenFilledTheGlassGoesToTheFeedingGame) {
     // program cannot build that scene (the app's tests play on into it).
     EXPECT_TRUE(r.logged("EatingLevel.scene.json")) << ::testing::PrintToString(r.sim.log().lines());
 
-    // The panel's buttons: Home asks for the kitchen's picker, Replay starts the glass afresh.
-    r.sim.click("/Canvas/CompletePanel/HomeButton");
-    r.sim.frame();
-    EXPECT_TRUE(r.logged("Scene 'Selection'")) << ::testing::PrintToString(r.sim.log().lines());
+    // The panel's buttons: Home asks for the kitchen's picker (the request is read before the
+    // frame that would load it), Replay, pressed in that frame, replaces the request and starts
+    // the glass afresh.
+    ASSERT_TRUE(r.sim.get<engine::Button>("/Canvas/CompletePanel/HomeButton").click());
+    EXPECT_EQ(r.sim.world().pendingScene(), "Selection");
     r.sim.click("/Canvas/CompletePanel/ReplayButton");
     r.sim.frame();
     EXPECT_EQ(r.m().placedKinds(), 0);
