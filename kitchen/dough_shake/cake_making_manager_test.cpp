@@ -11,6 +11,8 @@
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
+#include "engine/present/ui.h"
+#include "engine/services/preferences.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
@@ -281,6 +283,62 @@ TEST(DoughKitchen, ComplteStartedTwiceShowsThePanelOnce) {
     k.sim.seconds(4);
     EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the second start did nothing
     k.noExceptions();
+}
+
+// "BigLoadedImage" is outside input: only strict Base64 of a picture within the decoder's limits
+// becomes the image's sprite, and only when "First2" is 1; anything else leaves the image as it
+// was and says why. "BigAds" shows whatever the picture does.
+TEST(DoughKitchen, TheStoredPictureIsShownOnlyWhenItDecodesAndFirst2IsOne) {
+    kitchen::registerKitchen();
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"not Base64", "this is <not> base64!", false},
+        {"Base64 of a non-picture", "R0lGODlhIG5vdCBhIHBpY3R1cmUgYXQgYWxs", false},
+        {"a header claiming a huge picture",
+         "iVBORw0KGgoAAAANSUhEUgABhqAAAYagCAYAAACoUgvIAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", false},
+        {"a valid 2 x 1 PNG",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", true},
+    };
+    for (int first2 : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", First2 " + std::to_string(first2));
+            Json scene = kitchenScene("DoughMaking");
+            scene["objects"].push_back({{"name", "Ads"}, {"active", false}});
+            scene["objects"].push_back(
+                {{"name", "Photo"},
+                 {"components", Json::array({Json{{"type", "Image"}, {"sprite", "doughPanel"}, {"color", {0.5, 0.5, 0.5, 1}}}})}});
+            Json& manager = scene["objects"][scene["objects"].size() - 3]["components"][0];
+            ASSERT_EQ(manager["type"], "CakeMakingManager");
+            manager["BigAds"] = "/Ads";
+            manager["tempImage"] = "/Photo";
+            Sim sim(scene, 1);
+            engine::Prefs::setInt("First2", first2);
+            engine::Prefs::setString("BigLoadedImage", c.stored);
+            sim.frame();
+            const auto& photo = sim.get<engine::Image>("/Photo");
+            const bool shown = c.shown && first2 == 1;
+            EXPECT_TRUE(sim.obj("/Ads").activeSelf());
+            EXPECT_EQ(photo.sprite.name(), shown ? "BigLoadedImage" : "doughPanel");
+            EXPECT_FLOAT_EQ(photo.color.r, shown ? 1.0f : 0.5f);
+            if (shown) {
+                const engine::SpriteInfo& info = photo.sprite.info();
+                ASSERT_TRUE(info.pixels);
+                EXPECT_EQ(info.pixels->width, 2);
+                EXPECT_EQ(info.pixels->height, 1);
+                EXPECT_EQ(info.pixels->rgba[0], 255);  // red, then blue
+                EXPECT_EQ(info.pixels->rgba[6], 255);
+                EXPECT_FLOAT_EQ(info.size.x, 0.02f);
+            } else if (first2 == 1) {
+                EXPECT_TRUE(sim.log().contains("Stored picture")) << ::testing::PrintToString(sim.log().lines());
+            }
+            EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        }
+    }
 }
 
 TEST(DoughKitchen, RowsDoNothingWhenTheManagerHasGoneWithItsScene) {
