@@ -8,8 +8,6 @@
 #include "engine/services/image.h"
 #include "engine/services/preferences.h"
 #include "engine/services/random.h"
-#include "common/helpers.h"
-#include "engine/core/errors.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/making_drag.h"
 
@@ -114,31 +112,6 @@ void CakeMakingManager::RandomSpeakingSound() {
     SpeakingSound->play();
 }
 
-// ---- the pieces' hint nudges
-
-namespace {
-
-void nudgePiece(const std::vector<engine::Ref<engine::GameObject>>& fruits, std::size_t fruit, int piece) {
-    try {
-        engine::GameObject& p = common::childOf(*engine::at(fruits, static_cast<long long>(fruit)), piece);
-        if (!p.compareTag("Player")) engine::Tween::punchPosition(p, {.amount = {0, 0.5f, 0}, .time = 1});
-    } catch (const std::exception&) {
-        // A fruit or piece the scene lacks is skipped; the cycle goes on with the next one.
-    }
-}
-
-}  // namespace
-
-engine::Routine CakeMakingManager::StartBlinking() {
-    if (Fruit.empty()) co_return;
-    for (std::size_t fruit = 0;; fruit = (fruit + 1) % Fruit.size()) {
-        for (int piece = 0; piece < 3; ++piece) {
-            co_await engine::waitSeconds(1.5f);
-            nudgePiece(Fruit, fruit, piece);
-        }
-    }
-}
-
 // ---- completion
 
 void CakeMakingManager::completeOnce() {
@@ -185,7 +158,6 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.field("LevelComplete", &M::LevelComplete);
     d.field("SpeakingSound", &M::SpeakingSound);
     d.field("SpeakingSoundClips", &M::SpeakingSoundClips);
-    d.field("Fruit", &M::Fruit);
 
     d.method("Next", &M::Next);
     d.method("Next2", &M::Next2);
@@ -207,7 +179,6 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.routine("GoAwayDonuts", &M::GoAwayDonuts);
     d.routine("EggWait", &M::EggWait);
     d.routine("showFruits", &M::showFruits);
-    d.routine("StartBlinking", &M::StartBlinking);
 }
 
 void registerCakeMakingManager(engine::Registry& registry) {

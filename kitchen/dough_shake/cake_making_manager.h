@@ -68,8 +68,6 @@ public:
     ObjectRef LevelComplete;
     SoundRef SpeakingSound;
     std::vector<engine::AudioClip> SpeakingSoundClips;
-    // The fruits; children 0 to 2 of each are its pieces.
-    std::vector<ObjectRef> Fruit;
 
     void awake() override;
     void start() override;
@@ -90,11 +88,6 @@ public:
     void RandomSpeakingSound();
     // The completion: the effect, the sound and the level-complete panel. It runs once per scene.
     engine::Routine Complte();
-
-    // The pieces' hint nudges, for ever, one piece every 1.5 s: children 0 to 2 of each fruit in
-    // turn, a piece already in the juicer (tagged "Player") left alone, a piece that cannot be
-    // reached skipped. With no fruit there is nothing to nudge and it ends at once.
-    engine::Routine StartBlinking();
 
     // ---- pouring and stirring (pouring.cpp)
     void FlourTouch(engine::GameObject& obj);
