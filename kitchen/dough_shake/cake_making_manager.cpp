@@ -42,6 +42,10 @@ void CakeMakingManager::start() {
 }
 
 void CakeMakingManager::loadStoredPicture() {
+    if (!tempImage) {
+        engine::log("Stored picture: the scene has no image to show it in.");
+        return;
+    }
     const std::string text = engine::Prefs::getString("BigLoadedImage");
     std::optional<std::vector<std::uint8_t>> bytes = engine::decodeBase64(text);
     if (!bytes || bytes->empty()) {
