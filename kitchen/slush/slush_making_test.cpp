@@ -17,6 +17,17 @@ TEST(SlushMaking, FourFruitsThenTheGlassThenTheIceToThePanel) {
     r.sim.seconds(1.05f);
     EXPECT_TRUE(r.colliderOn("/Knife")) << "the knife is armed at the start";
 
+    // The juice colour a cut gives the juicer's stream, the sugar jug's stream and the sugar
+    // layer; the first fruit keeps the scene's.
+    auto juiceColours = [&r] {
+        return std::vector<engine::Color>{
+            r.sim.get<engine::ParticleSystem>("/Juicer/Stream").startColor,
+            r.sim.get<engine::ParticleSystem>("/SugarJug/Stream").startColor,
+            r.sim.get<engine::SpriteRenderer>("/Juicer/SugarLayer").color};
+    };
+    const auto sceneColours = juiceColours();
+    const std::vector<engine::Color> cutColours{
+        {1, 0, 0, 1}, {0, 0, 1, 1}, {1, 235.0f / 255.0f, 4.0f / 255.0f, 1}};
     const std::vector<std::string> fills{"/SlushMachine/Fill1", "/SlushMachine/Fill2", "/SlushMachine/Fill3",
                                          "/SlushMachine/Fill4"};
     for (int f = 0; f < 4; ++f) {
@@ -28,6 +39,11 @@ TEST(SlushMaking, FourFruitsThenTheGlassThenTheIceToThePanel) {
         EXPECT_TRUE(r.shown("/FruitSlice" + std::to_string(f + 1)));
         EXPECT_EQ(r.m().fruitsCut(), f + 1);
         EXPECT_EQ(r.m().FruitCounter1, f);
+        if (f == 0) {
+            EXPECT_EQ(juiceColours(), sceneColours);
+        } else {
+            EXPECT_EQ(juiceColours(), std::vector<engine::Color>(3, cutColours[static_cast<std::size_t>(f - 1)]));
+        }
         r.slices(f);
         EXPECT_EQ(r.obj(kJar).transform().childCount(), 4) << "the slices are the jar's children";
         EXPECT_TRUE(near(r.pos("/Juicer"), r.pos("/Board")));
