@@ -131,13 +131,14 @@ def jug(name, x, sprite, extra=None):
 # ---- the slush machine, the places and the glass
 
 def machine():
-    parts = [obj("Fill%d" % (k + 1), (x, 0.85), [sr("slushTankFill", FILL, color=COLOURS[k]), grow([1, 1, 1])],
+    parts = [obj("Fill%d" % (k + 1), (x, 0.55), [sr("slushTankFill", FILL, color=COLOURS[k]), grow([1, 1, 1])],
                  scale=[1, 0, 1]) for k, x in enumerate(TANKS)]
-    holes = [obj("Hole%d" % (k + 1), (x, 3.35), [sr("slushHatch", HATCH), box(1.4, 1.2, enabled=False)],
+    # a hole takes the juicer held up at its right, where the tilted spout comes over the hatch
+    holes = [obj("Hole%d" % (k + 1), (x, 3.05), [sr("slushHatch", HATCH), box_at(2.2, 1.8, (1.0, -0.2), enabled=False)],
                  tag="Hole", active=False) for k, x in enumerate(TANKS)]
-    streams = [obj("Slush%d" % (k + 1), (x, 0.25), [stream(looping=True, color=COLOURS[k], size=0.24, speed=2.5,
+    streams = [obj("Slush%d" % (k + 1), (x, -0.05), [stream(looping=True, color=COLOURS[k], size=0.24, speed=2.5,
                                                            awake=False)]) for k, x in enumerate(TANKS)]
-    return obj("SlushMachine", (0, 0), [], [obj("Body", (0, 1.9), [sr("slushMachine", MACHINE)])] + parts + holes + streams)
+    return obj("SlushMachine", (0, 0), [], [obj("Body", (0, 1.6), [sr("slushMachine", MACHINE)])] + parts + holes + streams)
 
 
 def places():
