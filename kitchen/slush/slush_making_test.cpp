@@ -116,11 +116,11 @@ TEST(SlushMaking, FourFruitsThenTheGlassThenTheIceToThePanel) {
 
     r.sim.click("/Canvas/FreezerButton");
     r.sim.seconds(0.2f);
-    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Freezer/Door").sprite.name(), "slushFreezerDoorOpen");
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Freezer/Door").sprite.name(), "slushMakingFreezerDoorOpen");
     EXPECT_NEAR(r.pos("/Freezer/Door").x, doorX + 2.1f, 1e-3f);
     r.drop("/IceBox", kInFreezer);
     r.sim.seconds(1.5f);
-    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Freezer/Door").sprite.name(), "slushFreezerDoor");
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/Freezer/Door").sprite.name(), "slushMakingFreezerDoor");
     r.sim.seconds(1.6f);
     EXPECT_EQ(r.m().iceStage(), Stage::Frozen);
     EXPECT_TRUE(r.shown("/IceBox/Cube1"));
@@ -155,7 +155,7 @@ TEST(SlushMaking, FourFruitsThenTheGlassThenTheIceToThePanel) {
     EXPECT_FALSE(r.shown("/Canvas/CompletedPanel"));
     r.sim.seconds(1.2f);
     EXPECT_TRUE(r.shown("/Canvas/CompletedPanel"));
-    EXPECT_TRUE(r.sim.get<engine::AudioSource>("/Sounds/slushCheer").isPlaying());
+    EXPECT_TRUE(r.sim.get<engine::AudioSource>("/Sounds/slushMakingCheer").isPlaying());
     EXPECT_TRUE(near(lid.transform().position(), {0, 0.8f, 0})) << "the final move takes the lid";
     EXPECT_TRUE(r.shown("/Glass/Band1")) << "not the glass's first layer";
     EXPECT_FALSE(r.sim.exists("/Glass/Cube1"));
@@ -276,7 +276,7 @@ TEST(SlushMaking, AFifthCubeDoesNotShowThePanelAgain) {
     r.sim.seconds(2.5f);
     ASSERT_TRUE(r.shown("/Canvas/CompletedPanel"));
     const uint32_t confetti = r.plays("/Effects/Confetti");
-    r.sim.get<engine::AudioSource>("/Sounds/slushCheer").stop();
+    r.sim.get<engine::AudioSource>("/Sounds/slushMakingCheer").stop();
     const Vector3 home = r.pos("/IceBox/Cube5");
     r.drop("/IceBox/Cube5", kGlassMouth);
     EXPECT_TRUE(r.colliderOn("/IceBox/Cube5")) << "not taken after the end";
@@ -285,7 +285,7 @@ TEST(SlushMaking, AFifthCubeDoesNotShowThePanelAgain) {
     r.m().appleSlice2(r.obj("/IceBox/Cube5"), r.obj("/Glass"));
     r.sim.seconds(2.5f);
     EXPECT_EQ(r.plays("/Effects/Confetti"), confetti);
-    EXPECT_FALSE(r.sim.get<engine::AudioSource>("/Sounds/slushCheer").isPlaying());
+    EXPECT_FALSE(r.sim.get<engine::AudioSource>("/Sounds/slushMakingCheer").isPlaying());
     EXPECT_EQ(r.m().dropCounter(), 0);
     r.noExceptions();
 }

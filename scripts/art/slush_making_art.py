@@ -5,7 +5,7 @@ slices, the juicer with its jar and layers, the three jugs and their streams, th
 with its layers and lid, the ice box, cubes and freezer, the hammer, the kid, the buttons and the
 completion panel. Icy palette: sky, ocean, mint and white, with the fruit colours as accents.
 
-    python3 scripts/art/slush_art.py [NAME...]
+    python3 scripts/art/slush_making_art.py [NAME...]
 """
 import sys
 
@@ -25,7 +25,7 @@ def base(name):
 # ---- the kitchen ---------------------------------------------------------------------------
 
 def kitchen():
-    name = "slushKitchen"
+    name = "slushMakingKitchen"
     w, h = view_box(name)
     top = 760
     body = [rect(0, 0, w, h, 0, light(SKY, 0.6))]
@@ -51,7 +51,7 @@ TANK_X = [110, 290, 470, 650]
 
 
 def machine():
-    name = "slushMachine"
+    name = "slushMakingMachine"
     w, h, sw = base(name)
     body = [rect(10, 10, w - 20, h - 50, 40, light(OCEAN, 0.35), LINE, sw),
             rect(30, 24, w - 60, 26, 12, WHITE, extra='opacity="0.5"')]
@@ -63,7 +63,7 @@ def machine():
 
 
 def tank_fill():
-    name = "slushTankFill"
+    name = "slushMakingTankFill"
     w, h, sw = base(name)
     body = [rect(4, 4, w - 8, h - 8, 18, WHITE),
             circles([(34, 150, 8), (70, 110, 6), (86, 160, 9), (50, 70, 5)], light(SKY, 0.6), 'opacity="0.6"'),
@@ -72,7 +72,7 @@ def tank_fill():
 
 
 def hatch():
-    name = "slushHatch"
+    name = "slushMakingHatch"
     w, h, sw = base(name)
     body = [polygon([(8, 8), (w - 8, 8), (w - 34, h - 8), (34, h - 8)], SUN, LINE, sw),
             path("M%s,16 V%s M%s,%s L%s,%s L%s,%s" % (w / 2, h - 22, w / 2 - 12, h - 32, w / 2, h - 18, w / 2 + 12, h - 32),
@@ -81,7 +81,7 @@ def hatch():
 
 
 def mat():
-    name = "slushMat"
+    name = "slushMakingMat"
     w, h, sw = base(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, (h - 2 * sw) / 2, MINT, LINE, sw)])
 
@@ -89,14 +89,14 @@ def mat():
 # ---- board, knife, fruits -----------------------------------------------------------------
 
 def board():
-    name = "slushBoard"
+    name = "slushMakingBoard"
     w, h, sw = base(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 16, WOOD, LINE, sw),
                 rect(20, 10, w - 80, 8, 4, light(WOOD, 0.35)), circle(w - 30, h / 2, 9, light(SKY, 0.6), LINE, sw * 0.7)])
 
 
 def knife():
-    name = "slushKnife"
+    name = "slushMakingKnife"
     w, h, sw = base(name)
     save(name, [rect(sw, h * 0.3, 62, h * 0.4, 10, CORAL, LINE, sw),
                 path("M64,%s H%s Q%s,%s %s,%s H64 Z" % (h * 0.22, w - 40, w - 4, h * 0.3, w - 8, h * 0.78), GREY, LINE, sw),
@@ -151,7 +151,7 @@ def fruit_slice(name, kind):
 # ---- the juicer and its layers ---------------------------------------------------------------
 
 def juicer():
-    name = "slushJuicer"
+    name = "slushMakingJuicer"
     w, h, sw = base(name)
     save(name, [rect(sw + 8, 20, w - 2 * sw - 16, h - 26, 26, LAVENDER, LINE, sw),
                 rect(40, 6, w - 80, 26, 10, dark(LAVENDER, 0.15), LINE, sw),
@@ -159,7 +159,7 @@ def juicer():
 
 
 def jar():
-    name = "slushJar"
+    name = "slushMakingJar"
     w, h, sw = base(name)
     outline = "M30,8 H%s V%s Q%s,%s %s,%s H50 Q30,%s 30,%s Z" % (w - 40, h - 30, w - 40, h - 6, w - 64, h - 6, h - 6, h - 30)
     save(name, [path(outline, ICE, extra=GLASSY),
@@ -179,7 +179,7 @@ def layer(name, colour, bubbles=False):
 
 
 def jar_lid():
-    name = "slushJarLid"
+    name = "slushMakingJarLid"
     w, h, sw = base(name)
     save(name, [rect(sw, h * 0.35, w - 2 * sw, h * 0.6, 12, OCEAN, LINE, sw),
                 rect(w / 2 - 18, sw, 36, h * 0.45, 8, DEEP, LINE, sw)])
@@ -209,7 +209,7 @@ def jug_stream(name, colour):
 # ---- the glass ----------------------------------------------------------------------------
 
 def glass():
-    name = "slushGlass"
+    name = "slushMakingGlass"
     w, h, sw = base(name)
     d = "M%s,%s L26,%s Q28,%s 44,%s H%s Q%s,%s %s,%s L%s,%s Z" % (
         sw + 4, sw + 4, h - 22, h - sw - 2, h - sw - 2, w - 44, w - 28, h - sw - 2, w - 26, h - 22, w - sw - 4, sw + 4)
@@ -219,7 +219,7 @@ def glass():
 
 
 def glass_shadow():
-    name = "slushGlassShadow"
+    name = "slushMakingGlassShadow"
     w, h, sw = base(name)
     d = "M%s,%s L26,%s Q28,%s 44,%s H%s Q%s,%s %s,%s L%s,%s Z" % (
         sw + 4, sw + 4, h - 22, h - sw - 2, h - sw - 2, w - 44, w - 28, h - sw - 2, w - 26, h - 22, w - sw - 4, sw + 4)
@@ -227,7 +227,7 @@ def glass_shadow():
 
 
 def glass_layer():
-    name = "slushGlassLayer"
+    name = "slushMakingGlassLayer"
     w, h, sw = base(name)
     save(name, [path("M2,12 Q%s,0 %s,10 Q%s,20 %s,8 V%s H2 Z" % (w * 0.25, w * 0.5, w * 0.75, w - 2, h), WHITE),
                 circles([(w * 0.3, h * 0.55, 4), (w * 0.7, h * 0.7, 3.5), (w * 0.5, h * 0.4, 3)], WHITE,
@@ -235,7 +235,7 @@ def glass_layer():
 
 
 def glass_lid():
-    name = "slushGlassLid"
+    name = "slushMakingGlassLid"
     w, h, sw = base(name)
     save(name, [path("M%s,%s Q%s,%s %s,%s Z" % (sw + 6, h - sw - 2, w / 2, 0, w - sw - 6, h - sw - 2), PINK, LINE, sw),
                 rect(sw, h - 14, w - 2 * sw, 12, 6, dark(PINK, 0.15), LINE, sw),
@@ -245,7 +245,7 @@ def glass_lid():
 # ---- ice box, cubes, freezer, hammer --------------------------------------------------------
 
 def ice_box():
-    name = "slushIceBox"
+    name = "slushMakingIceBox"
     w, h, sw = base(name)
     body = [rect(sw, 10, w - 2 * sw, h - 12, 16, OCEAN, LINE, sw), rect(16, 18, w - 32, h - 34, 10, light(OCEAN, 0.55))]
     for k in range(1, 5):
@@ -254,26 +254,26 @@ def ice_box():
 
 
 def ice_water():
-    name = "slushIceWater"
+    name = "slushMakingIceWater"
     w, h, sw = base(name)
     save(name, [rect(2, 2, w - 4, h - 4, 8, light(SKY, 0.1), extra='opacity="0.9"')])
 
 
 def ice_cube():
-    name = "slushIceCube"
+    name = "slushMakingIceCube"
     w, h, sw = base(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 8, WHITE, LINE, sw), rect(sw + 4, sw + 4, w * 0.4, h * 0.3, 4, ICE),
                 highlight(w * 0.3, h * 0.3, 5, 3)])
 
 
 def ice_box_shadow():
-    name = "slushIceBoxShadow"
+    name = "slushMakingIceBoxShadow"
     w, h, sw = base(name)
     save(name, [ellipse(w / 2, h / 2, w / 2 - 4, h / 2 - 4, MINT, WHITE, 4, 'opacity="0.7"')])
 
 
 def freezer():
-    name = "slushFreezer"
+    name = "slushMakingFreezer"
     w, h, sw = base(name)
     body = [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, WHITE, LINE, sw),
             rect(24, 60, w - 48, h - 110, 20, DEEP, LINE, sw)]
@@ -292,7 +292,7 @@ def snowflake(cx, cy, r, sw):
 
 
 def freezer_door():
-    name = "slushFreezerDoor"
+    name = "slushMakingFreezerDoor"
     w, h, sw = base(name)
     body = [rect(sw, sw, w - 2 * sw, h - 2 * sw, 30, light(SKY, 0.15), LINE, sw),
             rect(w - 46, h * 0.3, 18, h * 0.3, 9, GREY, LINE, sw),
@@ -302,14 +302,14 @@ def freezer_door():
 
 
 def freezer_door_open():
-    name = "slushFreezerDoorOpen"
+    name = "slushMakingFreezerDoorOpen"
     w, h, sw = base(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 24, light(SKY, 0.05), LINE, sw),
                 rect(w * 0.35, h * 0.3, 16, h * 0.3, 8, GREY, LINE, sw)])
 
 
 def hammer():
-    name = "slushHammer"
+    name = "slushMakingHammer"
     w, h, sw = base(name)
     save(name, [rect(sw + 2, h * 0.38, w - 70, h * 0.24, 8, WOOD, LINE, sw),
                 rect(w - 84, sw + 2, 70, h - 2 * sw - 4, 14, CORAL, LINE, sw),
@@ -318,7 +318,7 @@ def hammer():
 
 
 def kid():
-    name = "slushKid"
+    name = "slushMakingKid"
     w, h, sw = base(name)
     skin, hair, cloth = SKIN[0], BROWN_HAIR, CORAL
     cx = w / 2
@@ -351,7 +351,7 @@ def g_flake(s):
 
 
 def panel():
-    name = "slushPanel"
+    name = "slushMakingPanel"
     w, h, sw = base(name)
     body = framed_rect(sw, sw, w - 2 * sw, h - 2 * sw, 40, CREAM, sw, OCEAN, 16)
     gx, gy = w / 2, 70
@@ -375,20 +375,20 @@ def draw_all():
     board()
     knife()
     for kind in ("Strawberry", "Apple", "Blueberry", "Lemon"):
-        fruit("slush" + kind, kind)
-        fruit_slice("slushSlice" + kind, kind)
+        fruit("slushMaking" + kind, kind)
+        fruit_slice("slushMakingSlice" + kind, kind)
     juicer()
     jar()
-    layer("slushJarWater", light(SKY, 0.1), True)
-    layer("slushJarSugar", WHITE, True)
-    layer("slushJuice", WHITE, True)
+    layer("slushMakingJarWater", light(SKY, 0.1), True)
+    layer("slushMakingJarSugar", WHITE, True)
+    layer("slushMakingJuice", WHITE, True)
     jar_lid()
-    jug("slushWaterJug", OCEAN, light(SKY, 0.3))
-    jug("slushMilkJug", CREAM, WHITE)
-    jug("slushSugarJug", PINK, WHITE)
-    jug_stream("slushWaterJugStream", light(SKY, 0.1))
-    jug_stream("slushMilkJugStream", CREAM)
-    jug_stream("slushSugarJugStream", WHITE)
+    jug("slushMakingWaterJug", OCEAN, light(SKY, 0.3))
+    jug("slushMakingMilkJug", CREAM, WHITE)
+    jug("slushMakingSugarJug", PINK, WHITE)
+    jug_stream("slushMakingWaterJugStream", light(SKY, 0.1))
+    jug_stream("slushMakingMilkJugStream", CREAM)
+    jug_stream("slushMakingSugarJugStream", WHITE)
     glass()
     glass_shadow()
     glass_layer()
@@ -402,11 +402,11 @@ def draw_all():
     freezer_door_open()
     hammer()
     kid()
-    rounded_button("slushHomeButton", ORANGE, g_house)
-    rounded_button("slushReplayButton", LEAF, g_replay)
-    round_button("slushMixButton", LAVENDER, g_swirl)
-    rounded_button("slushNextButton", OCEAN, g_play)
-    round_button("slushFreezerButton", OCEAN, g_flake)
+    rounded_button("slushMakingHomeButton", ORANGE, g_house)
+    rounded_button("slushMakingReplayButton", LEAF, g_replay)
+    round_button("slushMakingMixButton", LAVENDER, g_swirl)
+    rounded_button("slushMakingNextButton", OCEAN, g_play)
+    round_button("slushMakingFreezerButton", OCEAN, g_flake)
     panel()
 
 
