@@ -29,10 +29,10 @@ def kitchen():
     w, h = view_box(name)
     top = 760
     body = [rect(0, 0, w, h, 0, light(SKY, 0.6))]
-    for i in range(0, int(w), 160):
-        for j in range(0, top, 160):
-            if (i // 160 + j // 160) % 2 == 0:
-                body.append(rect(i, j, 160, 160, 0, light(SKY, 0.45)))
+    # the wall's tiles as one shape: nanosvg pays a pass over every row a shape spans
+    tiles = " ".join("M%d,%d h160 v160 h-160 Z" % (i, j) for i in range(0, int(w), 160) for j in range(0, top, 160)
+                     if (i // 160 + j // 160) % 2 == 0)
+    body.append(path(tiles, light(SKY, 0.45)))
     flakes = [(130, 120, 10), (420, 260, 8), (900, 60, 9), (1240, 230, 10), (1600, 110, 8), (1500, 560, 9),
               (260, 560, 8), (1060, 640, 7)]
     body.append(circles(flakes, WHITE, 'opacity="0.8"'))
