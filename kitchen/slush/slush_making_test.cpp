@@ -199,6 +199,7 @@ TEST(SlushMaking, AFifthSliceSettlesButDoesNotCompleteAgain) {
     r.slices(0);
     const uint32_t confetti = r.plays("/Effects/Confetti");
     GameObject& extra = r.obj("/FruitSlice2/Slice1");
+    const engine::Ref<GameObject> extraLeft(&extra);  // the slice is freed by the pour
     r.m().appleSlice(extra, r.obj(kJar));
     r.m().appleSlice(extra, r.obj(kJar));  // the same slice twice counts once
     r.sim.seconds(1.1f);
@@ -210,7 +211,7 @@ TEST(SlushMaking, AFifthSliceSettlesButDoesNotCompleteAgain) {
     for (int k = 0; k < 3; ++k) r.jug(k);
     r.mix();
     r.pour(0);
-    EXPECT_TRUE(extra.destroyed()) << "the recorded slices go with the pour";
+    EXPECT_FALSE(extraLeft.alive()) << "the recorded slices go with the pour";
     EXPECT_EQ(r.obj(kJar).transform().childCount(), 0);
     r.noExceptions();
 }
