@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_loader.h"
+#include "engine/present/animation.h"
 #include "kitchen/slush/slush_test_road.h"
 
 namespace {
@@ -169,8 +170,10 @@ TEST(SlushMaking, CuttingAgainDuringACycleDoesNothing) {
     r.sim.frames(2);
     r.drop("/Knife", r.pos("/Strawberry") + kOnFruit);  // during the fruit's slide in
     r.sim.seconds(1);
+    EXPECT_TRUE(r.sim.get<engine::Animation>("/Knife").isPlaying()) << "the knife chops while the cut runs";
     r.m().Fruit1Cutting();  // during the cut
     r.sim.seconds(4.2f);
+    EXPECT_FALSE(r.sim.get<engine::Animation>("/Knife").isPlaying());
     EXPECT_EQ(r.m().fruitsCut(), 1);
     EXPECT_TRUE(r.shown("/Apple"));
 
