@@ -4,6 +4,7 @@
 #include "engine/core/registry.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/oven/cake_making_manager4.h"
+#include "kitchen/slush/slush_making.h"
 #include "kitchen/slush_glass/deco_drage.h"
 #include "kitchen/slush_glass/deco_manager.h"
 
@@ -16,6 +17,7 @@ void registerKitchen() {
     registerCakeMakingManager(engine::Registry::global());
     registerDecoManager(engine::Registry::global());
     registerDecoDrage(engine::Registry::global());
+    registerSlushMaking(engine::Registry::global());
 }
 
 }  // namespace kitchen
