@@ -411,7 +411,7 @@ TEST(SlushMaking, ReplayStartsAgainAndHomeAsksForTheSelection) {
     EXPECT_EQ(r.m().fruitsCut(), 1);
     r.sim.click("/Canvas/HomeButton");
     r.sim.frames(2);
-    EXPECT_TRUE(r.sim.log().contains("Scene 'Selection'"));
+    EXPECT_EQ(r.sim.scene(), "Selection");
     r.noExceptions();
 }
 

@@ -58,7 +58,7 @@ TEST(SlushMakingScript, ThePointerRoadPlaysTheSlushToThePanel) {
     }
     EXPECT_EQ(next, checks.size());
     EXPECT_TRUE(script.done());
-    EXPECT_TRUE(r.sim.log().contains("Scene 'Selection'")) << "the panel's home button asks for the selection";
+    EXPECT_EQ(r.sim.scene(), "Selection") << "the panel's home button leads to the kitchen picker";
     r.noExceptions();
 }
 
