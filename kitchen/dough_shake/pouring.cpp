@@ -170,11 +170,4 @@ void CakeMakingManager::SpoonTouch() {
     startCoroutine(showFruits(), "showFruits");
 }
 
-engine::Routine CakeMakingManager::showFruits() {
-    if (scene() == "CupCakeDoughMaking") {
-        co_await engine::waitSeconds(1);
-        completeOnce();
-    }
-}
-
 }  // namespace kitchen
