@@ -140,6 +140,7 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.method("handAnim", &M::handAnim);
     d.method("RandomSpeakingSound", &M::RandomSpeakingSound);
     d.method("SpoonTouch", &M::SpoonTouch);
+    d.method("HandGranderTouch", &M::HandGranderTouch);
 
     d.routine("hidehand", &M::hidehand);
     d.routine("Complte", &M::Complte);

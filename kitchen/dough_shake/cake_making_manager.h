@@ -152,6 +152,9 @@ public:
     void SugarTouch(engine::GameObject& obj);
     void EggTouch(engine::GameObject& obj);
     void SpoonTouch();
+    // The hand mixer on the bowl, on entering and each physics step while it stays: the status
+    // slider rises by 0.0007 a call; at 0.9 the mixer leaves and the completion starts, once.
+    void HandGranderTouch();
     engine::Routine GoAway(ObjectRef obj, ObjectRef nextItem);
     engine::Routine GoAwayDonuts(ObjectRef obj);
     engine::Routine EggWait(ObjectRef obj);
@@ -239,6 +242,7 @@ private:
 
     bool completeStarted = false;
     bool stirDone = false;
+    bool mixDone = false;
 
     // ---- state of the fruit, machine, cream and shake steps
     // The shake start: ShakeCounter checked and written back; the juicer and glass dressed.

@@ -12,6 +12,7 @@
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
 #include "kitchen/dough_shake/making_drag.h"
+#include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
 
@@ -36,8 +37,9 @@ Json layer(const std::string& name, bool active = false, bool pulsing = true) {
 }
 
 // A tool off screen below, with `children` layers (child 0 its stream).
-Json tool(const std::string& name, float x, float y, int children, const std::string& tag = "Untagged") {
-    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, "MakingDrag");
+Json tool(const std::string& name, float x, float y, int children, const std::string& tag = "Untagged",
+          const std::string& script = "MakingDrag") {
+    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, script);
     o["components"].push_back(pulse());
     o["components"].push_back({{"type", "SpriteRenderer"}});
     o["children"] = Json::array();
@@ -54,7 +56,7 @@ Json particles(const std::string& name) {
             {"components", Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"looping", false}}})}};
 }
 
-Json kitchenScene(const std::string& sceneName) {
+Json kitchenScene(const std::string& sceneName, const std::string& flourScript = "MakingDrag") {
     Json bowl = {{"name", "bowl"},
                  {"position", {6, -8, 0}},
                  {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}}})},
@@ -63,7 +65,7 @@ Json kitchenScene(const std::string& sceneName) {
     bowl["children"].push_back(layer("stirred", true, false));
     Json objects = Json::array({
         bowl,
-        tool("flour", -8, -8, 1),
+        tool("flour", -8, -8, 1, "Untagged", flourScript),
         tool("waterjug", -8, -12, 2),
         tool("Egg", -8, -16, 4),
         tool("MilkJug", -8, -20, 2),
@@ -116,7 +118,8 @@ Json kitchenScene(const std::string& sceneName) {
 
 struct Kitchen {
     Sim sim;
-    explicit Kitchen(const std::string& name) : sim((kitchen::registerKitchen(), kitchenScene(name)), 1) {
+    explicit Kitchen(const std::string& name, const std::string& flourScript = "MakingDrag")
+        : sim((kitchen::registerKitchen(), kitchenScene(name, flourScript)), 1) {
         sim.frame();
     }
     Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
@@ -202,6 +205,51 @@ TEST(DoughKitchen, DonutsSugarSendsTheBowlAsideForTheMixer) {
     k.sim.frame();
     EXPECT_FALSE(k.sim.get<engine::Animator>("/HandGrander").getBool("running"));
     EXPECT_FALSE(k.sim.get<engine::AudioSource>("/Motor").isPlaying());
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, DonutsMixerOnTheBowlFillsTheBarAndCompletesOnce) {
+    Kitchen k("DonutsDoughMaking");
+    k.pourAll();
+    const Vector3 b = k.pos("/bowl");
+    k.sim.press("/HandGrander");
+    k.sim.frame();
+    k.sim.moveTo(b.x, b.y);
+    auto& bar = k.sim.get<engine::Slider>("/Bar");
+    for (int f = 0; f < 2000 && k.sim.obj("/Bar").activeSelf(); ++f) k.sim.frame();
+    ASSERT_FALSE(k.sim.obj("/Bar").activeSelf());
+    EXPECT_NEAR(bar.value(), 0.9f, 0.001f);
+    EXPECT_FALSE(k.sim.get<engine::ParticleSystem>("/Mixing").isPlaying());
+    // Held on the bowl past the end: nothing more rises or plays.
+    k.sim.seconds(1.5f);
+    EXPECT_NEAR(bar.value(), 0.9f, 0.001f);
+    EXPECT_FALSE(k.sim.get<engine::AudioSource>("/Motor").isPlaying());
+    k.sim.release();
+    k.sim.seconds(2);
+    EXPECT_TRUE(k.sim.obj("/Panel").activeSelf());
+    k.sim.obj("/Panel").setActive(false);
+    k.sim.seconds(5);
+    EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the completion ran once
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, TheOvenScriptForwardsTheSameToolContacts) {
+    Kitchen k("CupCakeDoughMaking", "CakeMakingDrag4");
+    k.sim.seconds(2.1f);
+    k.pourIntoBowl("/flour");
+    EXPECT_TRUE(k.sim.get<kitchen::CakeMakingDrag4>("/flour").isStop);
+    k.sim.seconds(7);
+    EXPECT_FALSE(k.sim.obj("/flour").activeSelf());
+    EXPECT_TRUE(k.at("/waterjug", kSlot));
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, MakeDraggableAddsOneScriptOnly) {
+    Kitchen k("CupCakeDoughMaking");
+    engine::GameObject& bowl = k.sim.obj("/bowl");
+    MakingDrag& added = kitchen::makeDraggable(bowl);
+    EXPECT_EQ(&kitchen::makeDraggable(bowl), &added);
+    EXPECT_EQ(&kitchen::makeDraggable(k.sim.obj("/flour")), &k.drag("/flour"));
     k.noExceptions();
 }
 

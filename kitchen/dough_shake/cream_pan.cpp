@@ -37,11 +37,11 @@ void CakeMakingManager::CrushCream(GameObject& collision) {
         pulse(collision, true);
         collision.require<engine::SpriteRenderer>().sortingOrder = 13;
         collider(*CreamCrusher, false);
-        lock(*CreamCrusher);
+        setStepLock(*CreamCrusher, true);
         linearMove(*CreamCrusher, {6, -3.75f, 0}, 1);
         CreamForm->require<engine::SpriteRenderer>().sprite = crushedCream;
         CreamForm->transform().setLocalScale({1, 1, 1});
-        giveDrag(*CreamForm);
+        makeDraggable(*CreamForm);
         RandomSpeakingSound();
         linearMove(*CreamBowl, {1.15f, -3.64f, 0}, 1);
         punchTurn(*CreamForm, 3, 0.5f);
@@ -61,7 +61,7 @@ engine::Routine CakeMakingManager::creamCollider(ObjectRef temp) {
 void CakeMakingManager::CreamTouch() {
     AnimatedHand->setActive(false);
     collider(*CreamForm, false);
-    lock(*CreamForm);
+    setStepLock(*CreamForm, true);
     linearMove(*CreamForm, CreamBowl->transform().position() + Vector3{0, 1, 0}, 1);
     startCoroutine(HideCream(), "HideCream");
 }
@@ -82,7 +82,7 @@ void CakeMakingManager::CreamBowlTouch(GameObject& obj) {
     linearMove(obj, {0.92f, -1.79f, 0}, 0.3f);
     turnTo(obj, 45, 0.5f);
     collider(obj, false);
-    lock(obj);
+    setStepLock(obj, true);
     startCoroutine(GoAwayCreamBowl(&obj, stove), "GoAwayCreamBowl");
 }
 
@@ -103,7 +103,7 @@ engine::Routine CakeMakingManager::GoAwayCreamBowl(ObjectRef obj, ObjectRef next
     co_await engine::waitSeconds(1);
     punchTurn(*FryPan, 6, 1);
     fruitHandNew->transform().setLocalPosition({2.34f, -1.37f, 0});
-    giveDrag(*FryPan);
+    makeDraggable(*FryPan);
 }
 
 // ---- the pan into the mould
@@ -114,7 +114,7 @@ void CakeMakingManager::creamShapeTouch(GameObject& obj) {
     waterSound->play();
     fruitHandNew->setActive(false);
     linearMove(obj, CreamShape->transform().position() + Vector3{-0.6f, 2, 0}, 0.5f);
-    lock(obj);
+    setStepLock(obj, true);
     collider(*stove, false);
     collider(obj, false);
     if (auto* contents = childOf(obj, 0).getComponent<shell::ScaleHelper2>()) gameObject().world().destroy(contents);
@@ -135,7 +135,7 @@ engine::Routine CakeMakingManager::HideFryPan() {
     linearMove(*Fridge, {1.15f, -3.64f, 0}, 1);
     co_await engine::waitSeconds(1);
     punchTurn(*CreamShape, 6, 1);
-    giveDrag(*CreamShape);
+    makeDraggable(*CreamShape);
     co_await engine::waitSeconds(1);
     engine::Tween::scaleTo(childOf(*Fridge, 0), {.scale = {1, 0, 1}, .time = 0.7f, .ease = engine::Ease::linear});
 }

@@ -127,7 +127,7 @@ engine::Routine CakeMakingManager::nextFruit(int from, Vector3 aside, int to) {
 
 engine::Routine CakeMakingManager::HideKnife() {
     co_await engine::waitSeconds(1);
-    lock(*Knife);
+    setStepLock(*Knife, true);
     bounceMove(*Knife, {7, -3.64f, 0}, 1);
     co_await engine::waitSeconds(1);
     linearMove(*JocerMachine, {2.56f, -2.92f, 0}, 1);
@@ -202,7 +202,7 @@ void CakeMakingManager::bringMilkJug() {
     MilkJug->setActive(true);
     collider(*MilkJug, true);
     pulse(*MilkJug, true);
-    unlock(*MilkJug);
+    setStepLock(*MilkJug, false);
     linearMove(*MilkJug, kArrivalSlot, 1);
 }
 

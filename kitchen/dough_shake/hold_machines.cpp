@@ -225,7 +225,7 @@ engine::Routine CakeMakingManager::followUp(Machine m) {
         if (scene() == "Shake") {
             linearMove(*JocerMachine, {2.56f, -2.92f, 0}, 1);
             pulse(*JocerMachine, true);
-            giveDrag(*JocerMachine);
+            makeDraggable(*JocerMachine);
             fruitHandNew->transform().setPosition({-2, -0.3f, 0});
             linearMove(*ShakeGlass, {-2, -3, 0}, 1);
             childOf(*JocerMachine, 0).setActive(false);
@@ -252,9 +252,9 @@ engine::Routine CakeMakingManager::followUp(Machine m) {
         });
     } else if (m == Machine::Stove) {
         spoon->setActive(true);
-        unlock(*spoon);
+        setStepLock(*spoon, false);
         linearMove(*CreamShape, {-2, -3.8f, 0}, 1);
-        unlock(*FryPan);
+        setStepLock(*FryPan, false);
         jucermachineHand->setActive(false);
         fruitHandNew->transform().setLocalPosition({-1.83f, -1.92f, 0});
         pulse(*FryPan, true);
@@ -267,7 +267,7 @@ engine::Routine CakeMakingManager::followUp(Machine m) {
         linearMove(*MakingBowl, {-1.18f, -3.52f, 0}, 1);
         linearMove(*JocerMachine, {2.38f, -3.18f, 0}, 1);
         childOf(*JocerMachine, 0).setActive(false);
-        giveDrag(*JocerMachine);
+        makeDraggable(*JocerMachine);
         fruitHandNew->transform().setLocalPosition({-0.95f, -1.92f, 0});
         pulse(*JocerMachine, true);
     }
@@ -277,7 +277,7 @@ engine::Routine CakeMakingManager::followUp(Machine m) {
 
 void CakeMakingManager::StoveTouch(GameObject& obj) {
     linearMove(obj, stove->transform().position() + Vector3{-0.6f, 0.9f, 0}, 0.5f);
-    lock(obj);
+    setStepLock(obj, true);
     statusSlider->gameObject().setActive(true);
     stoveButton->setActive(true);
     fruitHandNew->setActive(false);
@@ -301,7 +301,7 @@ void CakeMakingManager::FridgeTouch(GameObject& obj) {
     CreamShape->transform().setParent(&Fridge->transform());
     localMove(*CreamShape, {-1.3f, 1.4f, 0}, 0.5f);
     engine::Tween::scaleTo(obj, {.scale = {0.58f, 0.58f, 0.58f}, .time = 0.5f, .ease = engine::Ease::easeOutBack});
-    lock(obj);
+    setStepLock(obj, true);
     engine::Tween::scaleTo(childOf(*Fridge, 0), {.scale = {1, 1, 1}, .time = 0.7f, .ease = engine::Ease::linear});
     FridgeButton->setActive(true);
     startCoroutine(FullSCreenEffec(), "FullSCreenEffec");

@@ -1,8 +1,8 @@
 // Small moves and switches the kitchen's later steps share (fruit, machines, cream, shake): the
-// fixed points of the kitchen, linear and bouncing moves, the scale pulse, the tool's step lock
-// and the drag script a step gives an object during play. Each acts at once on scene objects and
-// throws MissingReference where the object lacks the component the step needs, so the calling
-// step ends there.
+// fixed points of the kitchen, linear and bouncing moves, turns and punches, the scale pulse and
+// the box collider (the step lock and the drag script given during play are in making_drag.h).
+// Each acts at once on scene objects and throws MissingReference where the object lacks the
+// component the step needs, so the calling step ends there.
 #pragma once
 
 #include "engine/core/game_object.h"
@@ -10,7 +10,6 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/making_drag.h"
-#include "kitchen/oven/cake_making_drag4.h"
 #include "shell/tween_helpers.h"
 
 namespace kitchen::steps {
@@ -42,33 +41,6 @@ inline void pulse(engine::GameObject& obj, bool on) {
 }
 inline void collider(engine::GameObject& obj, bool on) {
     obj.require<engine::BoxCollider2D>().setEnabled(on);
-}
-
-// The step lock of the object's drag script (the kitchen's, or the oven scenes' one that
-// forwards the kitchen contacts): set, and the glide back cancelled.
-inline void lock(engine::GameObject& tool) {
-    if (auto* d = tool.getComponent<CakeMakingDrag4>(); d && !tool.getComponent<MakingDrag>()) {
-        d->isStop = true;
-        d->isDone = false;
-        return;
-    }
-    auto& d = tool.require<MakingDrag>();
-    d.isStop = true;
-    d.isDone = false;
-}
-inline void unlock(engine::GameObject& tool) {
-    if (auto* d = tool.getComponent<CakeMakingDrag4>(); d && !tool.getComponent<MakingDrag>()) {
-        d->isStop = false;
-        return;
-    }
-    tool.require<MakingDrag>().isStop = false;
-}
-
-// Makes the object draggable by the kitchen's drag script. An object that already carries one
-// keeps it: a second script would report every contact twice.
-inline MakingDrag& giveDrag(engine::GameObject& obj) {
-    if (auto* d = obj.getComponent<MakingDrag>()) return *d;
-    return *obj.addComponent<MakingDrag>();
 }
 
 }  // namespace kitchen::steps

@@ -91,7 +91,7 @@ void CakeMakingManager::ShakeGalassTouch() {
     linearMove(*JocerMachine, {0.5f, -2.52f, 0}, 0.5f);
     turnTo(*JocerMachine, 45, 0.5f);
     collider(*JocerMachine, false);
-    lock(*JocerMachine);
+    setStepLock(*JocerMachine, true);
     childOf(*JocerMachine, 7).setActive(true);
     pulse(childOf(*ShakeGlass, 0), true);
     startCoroutine(HideMachine(), "HideMachine");
@@ -196,7 +196,7 @@ void CakeMakingManager::faceTouch(GameObject& collision, SpriteRenderer& face, i
     counter = 0;
     DecoParti->play();
     collider(*CurrentCone, false);
-    lock(*CurrentCone);
+    setStepLock(*CurrentCone, true);
     bounceMove(*CurrentCone, kConeHome, 1);
     for (engine::Transform* child : face.transform().children()) revealSpot(child->gameObject());
 }

@@ -5,6 +5,7 @@
 #include "common/helpers.h"
 #include "engine/physics/physics.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
+#include "kitchen/dough_shake/kitchen_rows.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "shell/tween_helpers.h"
 
@@ -44,25 +45,6 @@ bool handToolButJuicer(Drag& d, GameObject* other) {
 
 #define STEP_ON(own, target)                                                                     \
     [](Drag& d, GameObject* other) { return common::named(d, own) && common::otherNamed(other, target); }
-
-// A tool that a step locks before its handler runs.
-template <auto Handler>
-void lockThen(Drag& d, GameObject*) {
-    d.isStop = true;
-    if (CakeMakingManager* m = d.kitchen()) (m->*Handler)(d.gameObject());
-}
-template <auto Handler>
-void withOwn(Drag& d, GameObject*) {
-    if (CakeMakingManager* m = d.kitchen()) (m->*Handler)(d.gameObject());
-}
-template <auto Handler>
-void withOther(Drag& d, GameObject* other) {
-    if (CakeMakingManager* m = d.kitchen()) (m->*Handler)(*other);
-}
-template <auto Handler>
-void bare(Drag& d, GameObject*) {
-    if (CakeMakingManager* m = d.kitchen()) (m->*Handler)();
-}
 
 // The cone over a mask spot of one of the three parts: its tip shows, the spot is revealed.
 template <auto Handler>
@@ -117,30 +99,13 @@ void addStepRows() {
              if (auto* p = d.gameObject().getComponent<shell::ScaleHelper2>()) p->setEnabled(true);
          }},
 
-        {1300, DragEvent::TriggerEnter, STEP_ON("creamCrusher", "creamform"), withOther<&CakeMakingManager::CrushCream>},
-        {1500, DragEvent::TriggerEnter, STEP_ON("creamform", "creambowl"), bare<&CakeMakingManager::CreamTouch>},
-        {1600, DragEvent::TriggerEnter, STEP_ON("creambowl", "frypan"), lockThen<&CakeMakingManager::CreamBowlTouch>},
-        {1700, DragEvent::TriggerEnter, STEP_ON("frypan", "stove"), withOwn<&CakeMakingManager::StoveTouch>},
-        {1800, DragEvent::TriggerEnter, STEP_ON("frypan", "creamShape"), lockThen<&CakeMakingManager::creamShapeTouch>},
-        {1900, DragEvent::TriggerEnter, STEP_ON("creamShape", "fridge"), withOwn<&CakeMakingManager::FridgeTouch>},
-        {2700, DragEvent::TriggerEnter, STEP_ON("JocerMachinne", "ShakeGlass"),
-         bare<&CakeMakingManager::ShakeGalassTouch>},
-        {3500, DragEvent::TriggerEnter, STEP_ON("Knife", "line2"), withOther<&CakeMakingManager::Line2Touch>},
-        {3600, DragEvent::TriggerEnter, STEP_ON("Knife", "line1"), withOther<&CakeMakingManager::Line1Touch>},
-        {3700, DragEvent::TriggerEnter,
-         [](Drag& d, GameObject* other) { return fruitPart(d, other) && common::otherNamed(other, "JocerMachinne"); },
-         [](Drag& d, GameObject* other) {
-             d.isStop = true;
-             d.gameObject().tag = "Player";
-             d.gameObject().require<engine::BoxCollider2D>().setEnabled(false);
-             if (CakeMakingManager* m = d.kitchen()) {
-                 m->FruitTouch(d.gameObject(), *other);
-                 m->fruitHandNew->setActive(false);
-             }
-         }},
-        {3800, DragEvent::TriggerEnter, coneOnPart<1>, coneOnMask<&CakeMakingManager::Face1Touch>},
-        {3850, DragEvent::TriggerEnter, coneOnPart<2>, coneOnMask<&CakeMakingManager::Face2Touch>},
-        {3900, DragEvent::TriggerEnter, coneOnPart<3>, coneOnMask<&CakeMakingManager::Face3Touch>},
+        {kitchenRowKey(3), DragEvent::TriggerEnter, STEP_ON("creamCrusher", "creamform"),
+         kitchen_rows::otherToKitchen<Drag, &CakeMakingManager::CrushCream>},
+        {kitchenRowKey(17), DragEvent::TriggerEnter, STEP_ON("JocerMachinne", "ShakeGlass"),
+         kitchen_rows::callKitchen<Drag, &CakeMakingManager::ShakeGalassTouch>},
+        {kitchenRowKey(28), DragEvent::TriggerEnter, coneOnPart<1>, coneOnMask<&CakeMakingManager::Face1Touch>},
+        {kitchenRowKey(29), DragEvent::TriggerEnter, coneOnPart<2>, coneOnMask<&CakeMakingManager::Face2Touch>},
+        {kitchenRowKey(30), DragEvent::TriggerEnter, coneOnPart<3>, coneOnMask<&CakeMakingManager::Face3Touch>},
     });
 }
 
