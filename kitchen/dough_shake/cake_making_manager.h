@@ -161,6 +161,20 @@ public:
     // What follows the bowl's stirring: in "CupCakeDoughMaking" the completion 1 s later.
     engine::Routine showFruits();
 
+    // ---- the pours into the juicer and the cream bowl, the juicer into the bowl, the spoon in the
+    // frying pan (juicer_pours.cpp)
+    void MilkJugTouch2(engine::GameObject& obj);
+    void SugarTouch2(engine::GameObject& obj);
+    void MilkJugTouch3(engine::GameObject& obj);
+    void SugarTouch3(engine::GameObject& obj);
+    void powder1Touch(engine::GameObject& obj);
+    void powder2Touch(engine::GameObject& obj);
+    void BowlTouch();
+    void SpoonTouch2();
+    engine::Routine GoAway2(ObjectRef obj);
+    engine::Routine GoAway3(ObjectRef obj);
+    engine::Routine GoAwayPowder2(ObjectRef obj, ObjectRef nextItem);
+
     // ---- camera zoom (hold_machines.cpp)
     void tweenOnUpdateCallBack1(float newValue);
     void tweenOnUpdateCallBack2(float newValue);
@@ -234,7 +248,8 @@ private:
     void completeOnce();
     // The pour pose shared by the pour handlers: the tool tilts over `target` plus `offset`, its
     // pulse and collider off, locked.
-    void pourPose(engine::GameObject& tool, engine::GameObject& target, engine::Vector3 offset, bool dry);
+    void pourPose(engine::GameObject& tool, engine::GameObject& target, engine::Vector3 offset, bool dry,
+                  float angle = -45);
 
     // GoAway and GoAwayDonuts: the pour, the tool leaving, then the next tool to the arrival
     // slot or, with `mixerNext`, the bowl aside and the hand mixer in.
@@ -277,7 +292,16 @@ private:
     void decoClick(int part);
     void faceTouch(engine::GameObject& collision, engine::SpriteRenderer& face, int& counter);
 
+    // How a pour into the juicer or the cream bowl ends (GoAway2, GoAway3, GoAwayPowder2).
+    enum class PourEnd { LidOn, FirstPowder, CreamBowlReady };
+    engine::Routine laterPour(ObjectRef obj, ObjectRef nextItem, PourEnd end);
+    // The juicer tilted over the bowl or the glass at `at`, pouring; HideMachine takes it away.
+    void tiltJuicer(engine::Vector3 at);
+    // Hands out the sugar tagged "Player" for a pour into the juicer or the cream bowl.
+    void handOutSugar();
+
     bool milkCalled = false;  // the juicer's milk jug came in
+    bool panStirred = false;
     bool panPoured = false;
     Hold juicer_, stove_, fridge_;
 };

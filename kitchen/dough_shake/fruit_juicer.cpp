@@ -159,9 +159,12 @@ engine::Routine CakeMakingManager::StartBlinking() {
         for (std::size_t f = 0; f < Fruit.size(); ++f)
             for (int p = 0; p <= 2; ++p) {
                 co_await engine::waitSeconds(1.5f);
-                // A piece that cannot be reached is skipped.
+                // A piece that cannot be reached (gone into the juicer, which takes it from its
+                // fruit) is skipped.
                 engine::guard("CakeMakingManager.StartBlinking", [&] {
-                    GameObject& piece = childOf(*engine::at(Fruit, static_cast<long long>(f)), p);
+                    GameObject& fruit = *engine::at(Fruit, static_cast<long long>(f));
+                    if (p >= fruit.transform().childCount()) return;
+                    GameObject& piece = childOf(fruit, p);
                     if (!piece.compareTag("Player"))
                         engine::Tween::punchPosition(piece, {.amount = {0, 0.5f, 0}, .time = 1});
                 });

@@ -20,10 +20,18 @@
 //          8   "frypan" on "creamShape"     locked, then creamShapeTouch(own)
 //          9   "creamShape" on "fridge"     FridgeTouch(own)
 //          10  "flour" on "bowl"            FlourTouch(own)
+//          11  "powder1" on "creambowl"     powder1Touch(own)
+//          12  "powder2" on "creambowl"     powder2Touch(own)
 //          13  "waterjug" on "bowl"         waterJugTouch(own)
 //          14  "MilkJug" on "bowl"          MilkJugTouch(own)
+//          15  "MilkJug" on "JocerMachinne" MilkJugTouch2(own)
+//          16  "JocerMachinne" on "bowl"    BowlTouch()
+//          18  "MilkJug" on "creambowl"     MilkJugTouch3(own)
+//          19  "Sugar" on "JocerMachinne"   SugarTouch2(own)
+//          20  "Sugar" on "creambowl"       SugarTouch3(own)
 //          21  "Sugar" on "bowl"            SugarTouch(own)
 //          22  "spoon" on "bowl"            SpoonTouch(), then the mixing particles
+//          23  "spoon" on "frypan"          SpoonTouch2() (on entering only)
 //          24  "Egg" on "bowl"              EggTouch(own)
 //          25  "Knife" on "line2"           Line2Touch(other)
 //          26  "Knife" on "line1"           Line1Touch(other)
@@ -119,6 +127,9 @@ inline constexpr char kMilkJug[] = "MilkJug";
 inline constexpr char kSugar[] = "Sugar";
 inline constexpr char kEgg[] = "Egg";
 inline constexpr char kCreamForm[] = "creamform";
+inline constexpr char kPowder1[] = "powder1";
+inline constexpr char kPowder2[] = "powder2";
+inline constexpr char kSpoon[] = "spoon";
 inline constexpr char kCreamBowl[] = "creambowl";
 inline constexpr char kFryPan[] = "frypan";
 inline constexpr char kStove[] = "stove";
@@ -155,10 +166,23 @@ void addKitchenRows(common::DragRows<Script>& rows) {
         {kitchenRowKey(9), DragEvent::TriggerEnter, on<Script, kCreamShape, kFridge>,
          toolToKitchen<Script, &M::FridgeTouch>},
         {kitchenRowKey(10), DragEvent::TriggerEnter, on<Script, kFlour, kBowl>, toolToKitchen<Script, &M::FlourTouch>},
+        {kitchenRowKey(11), DragEvent::TriggerEnter, on<Script, kPowder1, kCreamBowl>,
+         toolToKitchen<Script, &M::powder1Touch>},
+        {kitchenRowKey(12), DragEvent::TriggerEnter, on<Script, kPowder2, kCreamBowl>,
+         toolToKitchen<Script, &M::powder2Touch>},
         {kitchenRowKey(13), DragEvent::TriggerEnter, on<Script, kWaterJug, kBowl>,
          toolToKitchen<Script, &M::waterJugTouch>},
         {kitchenRowKey(14), DragEvent::TriggerEnter, on<Script, kMilkJug, kBowl>,
          toolToKitchen<Script, &M::MilkJugTouch>},
+        {kitchenRowKey(15), DragEvent::TriggerEnter, on<Script, kMilkJug, kJuicer>,
+         toolToKitchen<Script, &M::MilkJugTouch2>},
+        {kitchenRowKey(16), DragEvent::TriggerEnter, on<Script, kJuicer, kBowl>, callKitchen<Script, &M::BowlTouch>},
+        {kitchenRowKey(18), DragEvent::TriggerEnter, on<Script, kMilkJug, kCreamBowl>,
+         toolToKitchen<Script, &M::MilkJugTouch3>},
+        {kitchenRowKey(19), DragEvent::TriggerEnter, on<Script, kSugar, kJuicer>,
+         toolToKitchen<Script, &M::SugarTouch2>},
+        {kitchenRowKey(20), DragEvent::TriggerEnter, on<Script, kSugar, kCreamBowl>,
+         toolToKitchen<Script, &M::SugarTouch3>},
         {kitchenRowKey(21), DragEvent::TriggerEnter, on<Script, kSugar, kBowl>, toolToKitchen<Script, &M::SugarTouch>},
         {kitchenRowKey(22), DragEvent::TriggerEnter, spoonOnBowl<Script>,
          [](Script& d, engine::GameObject*) {
@@ -167,6 +191,7 @@ void addKitchenRows(common::DragRows<Script>& rows) {
                  m->ps->play();
              }
          }},
+        {kitchenRowKey(23), DragEvent::TriggerEnter, on<Script, kSpoon, kFryPan>, callKitchen<Script, &M::SpoonTouch2>},
         {kitchenRowKey(24), DragEvent::TriggerEnter, on<Script, kEgg, kBowl>, toolToKitchen<Script, &M::EggTouch>},
         {kitchenRowKey(25), DragEvent::TriggerEnter, on<Script, kKnife, kLine2>,
          otherToKitchen<Script, &M::Line2Touch>},

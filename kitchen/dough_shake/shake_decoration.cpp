@@ -86,15 +86,9 @@ void CakeMakingManager::startShake() {
 // ---- the juicer poured into the glass
 
 void CakeMakingManager::ShakeGalassTouch() {
-    waterSound->play();
-    fruitHandNew->setActive(false);
-    linearMove(*JocerMachine, {0.5f, -2.52f, 0}, 0.5f);
-    turnTo(*JocerMachine, 45, 0.5f);
-    collider(*JocerMachine, false);
-    setStepLock(*JocerMachine, true);
-    childOf(*JocerMachine, 7).setActive(true);
+    // The shake layer grows while the juicer pours.
     pulse(childOf(*ShakeGlass, 0), true);
-    startCoroutine(HideMachine(), "HideMachine");
+    tiltJuicer({0.5f, -2.52f, 0});
 }
 
 engine::Routine CakeMakingManager::ShowDecoration() {
