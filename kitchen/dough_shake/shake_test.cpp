@@ -35,7 +35,7 @@ struct ShakeRoad {
     void restartAt(int counter) {
         Prefs::setInt("ShakeCounter", counter);
         sim.world().loadScene("Shake");
-        sim.frame();
+        sim.frames(2);  // the load, then the start step
     }
     Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
     bool near(const std::string& p, Vector3 where, float eps = 2e-2f) {
@@ -185,6 +185,148 @@ TEST(Shake, ASeriesOfFourEndsOnTheCompletionPanel) {
     EXPECT_TRUE(r.sim.obj("/Canvas/LevelComplete").activeSelf());
     EXPECT_FALSE(r.sim.obj("/Canvas/NextShakeButton").activeSelf());
     EXPECT_EQ(r.sim.log().count("Scene loaded: Shake"), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The start step by the stored counter: a value outside 0 to 3 begins a new series at 0; the
+// juicer and the glass are dressed for the shake, and that shake's fruit lands on the board.
+TEST(ShakeStart, DressesTheShakeOfTheCounterAndStartsANewSeriesOutsideIt) {
+    struct Case {
+        int stored, shake;
+        const char* layer;
+        engine::Color stream;
+    };
+    const engine::Color white{1, 1, 1, 1}, red{1, 0, 0, 1}, brown{111 / 255.0f, 53 / 255.0f, 19 / 255.0f, 1};
+    const Case cases[] = {
+        {-1, 0, "kitchenGlassShine", white}, {0, 0, "kitchenGlassShine", white}, {1, 1, "kitchenGlassBerry", red},
+        {2, 2, "kitchenGlassShine", white},  {3, 3, "kitchenGlassShine", brown}, {4, 0, "kitchenGlassShine", white},
+    };
+    ShakeRoad r;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("ShakeCounter " + std::to_string(c.stored));
+        r.restartAt(c.stored);
+        EXPECT_EQ(Prefs::getInt("ShakeCounter"), c.shake);
+        const std::string n = std::to_string(c.shake);
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/JocerMachinne/Juice").sprite.name(), "kitchenJuice" + n);
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/ShakeGlass/Contents").sprite.name(), "kitchenShake" + n);
+        EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/ShakeGlass/Layer").sprite.name(), c.layer);
+        const engine::Color got = r.sim.get<engine::ParticleSystem>("/JocerMachinne/Pour").startColor;
+        EXPECT_NEAR(got.r, c.stream.r, 1e-4f);
+        EXPECT_NEAR(got.g, c.stream.g, 1e-4f);
+        EXPECT_NEAR(got.b, c.stream.b, 1e-4f);
+        r.sim.seconds(5.1f);
+        EXPECT_TRUE(r.near("/Fruit" + n, kBoard));
+        for (int other = 0; other < 4; ++other)
+            if (other != c.shake) {
+                EXPECT_FALSE(r.near("/Fruit" + std::to_string(other), kBoard));
+            }
+        r.noExceptions();
+    }
+}
+
+// The fruit's second cut sends the knife away whichever line it is, in every shake.
+TEST(Shake, ALastCutByLine1AlsoSendsTheKnifeAway) {
+    ShakeRoad r;
+    for (int shake : {0, 2}) {
+        SCOPED_TRACE("shake " + std::to_string(shake));
+        r.restartAt(shake);
+        ASSERT_NO_FATAL_FAILURE(r.toPieces({"line2", "line1"}));
+        EXPECT_TRUE(r.near("/Knife", {7, -3.64f, 0}));
+        r.noExceptions();
+    }
+}
+
+// The juicer's hold: a release below 0.9 keeps the level and the next press goes on from it; a
+// release and a new press within 0.1 s keep one tick every 0.1 s; the release at 0.9 completes
+// once, with no tick after it; every tick vibrates once.
+TEST(ShakeJuicer, OneTickingSequenceOneCompletionAndAVibrationPerTick) {
+    ShakeRoad r;
+    ASSERT_NO_FATAL_FAILURE(r.toPieces());
+    ASSERT_NO_FATAL_FAILURE(r.piecesIn());
+    ASSERT_NO_FATAL_FAILURE(r.milkAndSugar());
+    const int before = engine::Application::vibrationCount();
+
+    r.sim.press("/Canvas/MachineButton");
+    r.sim.seconds(3);
+    r.sim.release();
+    r.sim.seconds(0.2f);
+    const float kept = r.slider();
+    EXPECT_NEAR(kept, 0.30f, 0.025f);
+    EXPECT_TRUE(r.sim.obj("/MachineHand").activeSelf());
+    r.sim.seconds(2);
+    EXPECT_FLOAT_EQ(r.slider(), kept);  // idle: nothing ticks
+
+    // Let go and press again at once, several times: the level still rises 0.01 per 0.1 s.
+    r.sim.press("/Canvas/MachineButton");
+    r.sim.frame();
+    const float from = r.slider();
+    for (int k = 0; k < 5; ++k) {
+        r.sim.seconds(0.35f);
+        r.sim.release();
+        r.sim.frame();
+        r.sim.press("/Canvas/MachineButton");
+        r.sim.frame();
+    }
+    r.sim.seconds(0.15f);
+    const float elapsed = 5 * (0.35f + 2 / 60.0f) + 0.15f;
+    EXPECT_NEAR(r.slider() - from, elapsed / 0.1f * 0.01f, 0.025f);
+
+    for (int f = 0; f < 1200 && r.slider() < 0.9f; ++f) r.sim.frame();
+    const float peak = r.slider();
+    r.sim.release();
+    r.sim.seconds(0.2f);
+    EXPECT_FALSE(r.sim.obj("/Canvas/MachineButton").activeSelf());
+    EXPECT_FALSE(r.sim.obj("/Canvas/StatusSlider").activeSelf());
+    const int ticks = engine::Application::vibrationCount() - before;
+    EXPECT_NEAR(ticks, (peak + 0.01f) / 0.01f, 1.01f);
+    r.sim.seconds(2);
+    EXPECT_EQ(engine::Application::vibrationCount() - before, ticks);  // no tick after completion
+    EXPECT_FLOAT_EQ(r.slider(), 0);
+    EXPECT_EQ(r.sim.log().count("Scene loaded: Shake"), 1);
+    r.noExceptions();
+}
+
+// A child does not wait: the knife grabbed while it still slides in cuts all the same, the hold
+// button pressed while the juicer still glides to the middle runs it, and the grid and design
+// buttons tapped while the glass is still presented and the grid still bounces up work.
+TEST(Shake, PressesDuringSlidesAndGlides) {
+    ShakeRoad r;
+    r.sim.seconds(2.4f);  // the knife is bouncing in
+    const Vector3 mid = r.pos("/Knife");
+    ASSERT_FALSE(r.near("/Knife", {2.5f, -3.64f, 0}));
+    ASSERT_FALSE(r.near("/Knife", {9.5f, -3.64f, 0})) << mid.x;
+    r.sim.press("/Knife");
+    r.sim.frames(5);
+    r.sim.release();
+    r.sim.seconds(3);
+    ASSERT_NO_FATAL_FAILURE(r.toPieces());
+    ASSERT_NO_FATAL_FAILURE(r.piecesIn());
+
+    r.dropOn("/MilkJug", r.pos("/JocerMachinne"));
+    r.sim.seconds(7);
+    r.dropOn("/Sugar", r.pos("/JocerMachinne"));
+    r.sim.seconds(6 + 2 + 1 + 1 + 0.4f);  // the juicer is gliding to the middle
+    ASSERT_TRUE(r.sim.obj("/Canvas/MachineButton").activeSelf());
+    ASSERT_FALSE(r.near("/JocerMachinne", {0, -1.47f, 0}));
+    r.sim.press("/Canvas/MachineButton");
+    r.sim.seconds(1);
+    EXPECT_GT(r.slider(), 0.08f);
+    for (int f = 0; f < 1200 && r.slider() < 0.9f; ++f) r.sim.frame();
+    r.sim.release();
+    r.sim.seconds(3.2f);
+    r.dropOn("/JocerMachinne", r.pos("/ShakeGlass"));
+    r.sim.seconds(5.4f);  // the glass is on its way up
+    ASSERT_FALSE(r.near("/ShakeGlass", {0, -1.2f, 0}));
+    r.sim.click("/Canvas/DecoButtonGroups/DecoButtons0/2");
+    r.sim.seconds(0.1f);
+    r.sim.click("/Canvas/Grids/GridsParent0/Grid2/0");
+    r.sim.seconds(1.5f);
+    EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/ShakeGlass/Face3").sprite.name(), "kitchenDesign3_0");
+    EXPECT_TRUE(r.sim.get<engine::BoxCollider2D>("/Cone").enabled());
+    r.noExceptions();
 }
 
 }  // namespace
