@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/physics.h"
+#include "engine/playback/script.h"
 #include "engine/present/rendering.h"
 #include "engine/present/ui.h"
 #include "engine/services/application.h"
@@ -326,6 +327,33 @@ TEST(Shake, PressesDuringSlidesAndGlides) {
     r.sim.seconds(1.5f);
     EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/ShakeGlass/Face3").sprite.name(), "kitchenDesign3_0");
     EXPECT_TRUE(r.sim.get<engine::BoxCollider2D>("/Cone").enabled());
+    r.noExceptions();
+}
+
+}  // namespace
+
+namespace {
+
+// The first shake as a pointer script (scripts/roads/shake.script), run the way
+// `minigames --script` runs it: its last tap, on the next-shake button, starts the second shake.
+TEST(ShakeRoadScript, ThePointerScriptMakesTheFirstShake) {
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shake.script");
+    ShakeRoad r;
+    double t = 0;
+    bool decorated = false;
+    while (t < 75) {
+        script.runDue(r.sim.world(), t);
+        if (!decorated && r.sim.scene() == "Shake" && r.sim.log().count("Scene loaded: Shake") == 1)
+            decorated = r.sim.get<engine::SpriteMask>("/ShakeGlass/Face3/Spot3").enabled() &&
+                        r.sim.get<engine::SpriteMask>("/ShakeGlass/Face1/Spot7").enabled();
+        r.sim.frame();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(decorated);
+    EXPECT_EQ(Prefs::getInt("ShakeCounter"), 1);
+    EXPECT_EQ(r.sim.log().count("Scene loaded: Shake"), 2);
     r.noExceptions();
 }
 
