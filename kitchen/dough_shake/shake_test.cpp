@@ -112,6 +112,7 @@ struct ShakeRoad {
         sim.seconds(6 + 2 + 1 + 1 + 1.3f + 1.2f);
         ASSERT_TRUE(sim.obj("/Canvas/MachineButton").activeSelf());
         ASSERT_TRUE(near("/JocerMachinne", {0, -1.47f, 0}));
+        EXPECT_NEAR(engine::Camera::main()->orthographicSize, 4.4f, 1e-3f);  // zoomed in on the juicer
     }
 
     // Holds the juicer's button until the slider reaches 0.9, then lets go.
@@ -123,6 +124,7 @@ struct ShakeRoad {
         ASSERT_FALSE(sim.obj("/Canvas/MachineButton").activeSelf());
         sim.seconds(3);  // the follow-up: the juicer draggable, the glass in place
         ASSERT_TRUE(near("/ShakeGlass", {-2, -3, 0}));
+        EXPECT_NEAR(engine::Camera::main()->orthographicSize, 5, 1e-3f);  // and out again
     }
 
     // The juicer onto the glass; the glass is presented with its grid buttons.

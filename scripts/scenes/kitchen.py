@@ -241,7 +241,7 @@ def grids(shake):
             button(str(d), -120 + d * 120, 0, 110, 110, "kitchenDesignBack", "Deco%dClick" % (g + 1), children=[
                 image("Design", 0, 0, *ICON[g + 1], "kitchenDesign%d_%d" % (g + 1, (d + shake) % DESIGNS))])
             for d in range(DESIGNS)])
-    return obj("GridsParent%d" % shake, comps=[rect(-230, 110, 10, 10, [1, 0])],
+    return obj("GridsParent%d" % shake, comps=[rect(-480, 110, 10, 10, [1, 0])],
                children=[grid(g) for g in range(3)], active=False)
 
 
