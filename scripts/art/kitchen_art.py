@@ -64,6 +64,38 @@ CATALOGUE_ENTRIES = {
     "kitchenGridPanel": {"size": [3.8, 1.5], "color": "#fff4e0", "shape": "roundRect"},
     "kitchenDesignBack": {"size": [1.1, 1.1], "color": "#ffffff", "shape": "ellipse"},
 }
+CATALOGUE_ENTRIES.update({
+    "kitchenCreamBlock": {"size": [1.6, 1.1], "color": "#fff4e0", "shape": "roundRect"},
+    "kitchenCrushedCream": {"size": [1.6, 1.1], "color": "#fff4e0", "shape": "ellipse"},
+    "kitchenCrusher": {"size": [1.0, 2.2], "pivot": [0.5, 0.2], "color": "#b07a52", "shape": "roundRect"},
+    "kitchenCreamBowl": {"size": [2.4, 1.4], "color": "#ffb3c7", "shape": "ellipse"},
+    "kitchenCreamBowlBack": {"size": [2.2, 0.5], "color": "#ffb3c7", "shape": "ellipse"},
+    "kitchenCreamBowlRim": {"size": [2.4, 0.3], "color": "#ffb3c7", "shape": "roundRect"},
+    "kitchenCreamBowlFront": {"size": [2.2, 0.7], "color": "#ffb3c7", "shape": "ellipse"},
+    "kitchenCreamMilk": {"size": [1.9, 0.5], "color": "#fff4e0", "shape": "ellipse"},
+    "kitchenCreamSugar": {"size": [1.7, 0.4], "color": "#ffffff", "shape": "ellipse"},
+    "kitchenCreamSwirl": {"size": [1.4, 0.6], "color": "#fff4e0", "shape": "ellipse"},
+    "kitchenPowderPink": {"size": [1.1, 1.4], "color": "#ffb3c7", "shape": "roundRect"},
+    "kitchenPowderCocoa": {"size": [1.1, 1.4], "color": "#b07a52", "shape": "roundRect"},
+    "kitchenPan": {"size": [2.2, 0.9], "color": "#c9c9d6", "shape": "ellipse"},
+    "kitchenPanCream": {"size": [1.7, 0.5], "color": "#fff4e0", "shape": "ellipse"},
+    "kitchenPanStirred": {"size": [1.7, 0.5], "color": "#ffd45c", "shape": "ellipse"},
+    "kitchenPanHandle": {"size": [1.2, 0.3], "color": "#b07a52", "shape": "roundRect"},
+    "kitchenSizzle": {"size": [1.4, 0.5], "color": "#ffffff", "shape": "ellipse"},
+    "kitchenStove": {"size": [2.8, 1.3], "color": "#c9c9d6", "shape": "roundRect"},
+    "kitchenFlame": {"size": [0.7, 0.5], "color": "#ffa64d", "shape": "triangle"},
+    "kitchenStoveKnob": {"size": [0.35, 0.35], "color": "#ff8a7a", "shape": "ellipse"},
+    "kitchenMould": {"size": [2.0, 1.0], "color": "#b9a5f0", "shape": "roundRect"},
+    "kitchenMouldCream": {"size": [1.6, 0.6], "color": "#fff4e0", "shape": "roundRect"},
+    "kitchenFridge": {"size": [2.6, 3.4], "pivot": [0.5, 0.4], "color": "#bfe6ff", "shape": "roundRect"},
+    "kitchenFridgeDoor": {"size": [2.6, 3.4], "pivot": [0.5, 0.85], "color": "#5aa9e6", "shape": "roundRect"},
+    "kitchenFrost": {"size": [2.2, 2.4], "color": "#ffffff", "shape": "roundRect"},
+    "kitchenColdAir": {"size": [2.0, 1.2], "color": "#bfe6ff", "shape": "ellipse"},
+    "kitchenLampOn": {"size": [0.35, 0.35], "color": "#9be3c4", "shape": "ellipse"},
+    "kitchenLampOff": {"size": [0.35, 0.35], "color": "#c9c9d6", "shape": "ellipse"},
+    "kitchenStoveButton": {"size": [1.5, 1.5], "color": "#ffa64d", "shape": "ellipse"},
+    "kitchenFridgeButton": {"size": [1.5, 1.5], "color": "#5aa9e6", "shape": "ellipse"},
+})
 for _g in range(3):
     CATALOGUE_ENTRIES["kitchenGridButton%d" % _g] = {"size": [1.2, 1.2], "color": "#b9a5f0", "shape": "ellipse"}
 for _k in FRUITS:
@@ -484,6 +516,152 @@ def design_back():
                 circle(w / 2, h / 2 - 4, w / 2 - sw * 3, WHITE)])
 
 
+# ---- the cream, the pan, the stove and the fridge ---------------------------------------------------
+
+def cream_block(crushed):
+    name = "kitchenCrushedCream" if crushed else "kitchenCreamBlock"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    if crushed:
+        body = blob([(40, 70, 30), (80, 56, 38), (122, 70, 30), (64, 84, 22), (100, 84, 22)], CREAM, sw)
+        body += [circles([(60, 60, 5), (100, 52, 4), (120, 74, 4)], light(PINK, 0.3)), highlight(70, 40, 18, 7, 0.5)]
+    else:
+        body = [rect(sw + 4, 20, w - 2 * sw - 8, h - 30, 26, CREAM, LINE, sw),
+                rect(sw + 14, 30, w - 2 * sw - 28, 18, 9, WHITE), highlight(40, 44, 14, 6, 0.5)]
+    save(name, body)
+
+
+def crusher():
+    name = "kitchenCrusher"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [rect(w / 2 - 14, 8, 28, h - 80, 14, light(WOOD, 0.2), LINE, sw),
+                rect(8, h - 86, w - 16, 60, 24, WOOD, LINE, sw),
+                rect(20, h - 40, w - 40, 26, 10, dark(WOOD, 0.2), LINE, sw * 0.8),
+                highlight(w / 2 - 4, 40, 5, 18, 0.45)])
+
+
+def ellipse_sprite(name, colour, rim=None, opacity=None):
+    w, h = view_box(name)
+    sw = sw_of(name)
+    extra = 'opacity="%s"' % opacity if opacity else ""
+    body = [ellipse(w / 2, h / 2, w / 2 - sw, h / 2 - sw, colour, LINE if rim is None else rim, sw, extra)]
+    body.append(highlight(w * 0.32, h * 0.34, w * 0.12, h * 0.1, 0.45))
+    save(name, body)
+
+
+def cream_bowl():
+    name = "kitchenCreamBowl"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [path("M10,40 L%s,40 Q%s,%s %s,%s L60,%s Q10,%s 10,40 Z" % (w - 10, w - 10, h - 20, w - 60, h - 10,
+                                                                          h - 10, h - 20), PINK, LINE, sw),
+                highlight(50, 60, 14, 10, 0.4)])
+
+
+def bowl_piece(name, colour, r=12):
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, min(r, (h - 2 * sw) / 2), colour, LINE, sw)])
+
+
+def powder_jar(name, colour):
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [rect(14, 34, w - 28, h - 44, 22, light(colour, 0.35), LINE, sw),
+                rect(8, 14, w - 16, 28, 10, dark(colour, 0.1), LINE, sw),
+                rect(26, 60, w - 52, 46, 14, WHITE, LINE, sw * 0.7),
+                circles([(44, 82, 6), (56, 76, 5), (68, 86, 5)], colour),
+                highlight(30, 50, 7, 14, 0.5)])
+
+
+def pan():
+    name = "kitchenPan"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [ellipse(w / 2, h / 2 + 6, w / 2 - sw, h / 2 - sw - 6, dark(GREY, 0.3), LINE, sw),
+                ellipse(w / 2, h / 2, w / 2 - sw * 3, h / 2 - sw * 3, dark(GREY, 0.5)),
+                highlight(50, 24, 20, 6, 0.4)])
+
+
+def flame():
+    name = "kitchenFlame"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [path("M35,%s Q5,30 28,4 Q34,20 42,14 Q62,30 35,%s Z" % (h - 3, h - 3), ORANGE, LINE, sw),
+                path("M35,%s Q24,36 34,22 Q42,34 35,%s Z" % (h - 8, h - 8), SUN)])
+
+
+def stove():
+    name = "kitchenStove"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [rect(sw, 40, w - 2 * sw, h - 40 - sw, 26, light(GREY, 0.2), LINE, sw),
+                ellipse(w / 2 - 50, 44, 46, 12, dark(GREY, 0.35), LINE, sw * 0.8),
+                ellipse(w / 2 + 50, 44, 46, 12, dark(GREY, 0.35), LINE, sw * 0.8),
+                rect(30, 80, w - 60, 24, 12, WHITE, LINE, sw * 0.6)])
+
+
+def mould():
+    name = "kitchenMould"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [path("M10,20 L%s,20 L%s,%s L30,%s Z" % (w - 10, w - 30, h - 10, h - 10), LAVENDER, LINE, sw),
+                rect(4, 12, w - 8, 18, 9, light(LAVENDER, 0.3), LINE, sw * 0.8),
+                highlight(40, 44, 10, 14, 0.4)])
+
+
+def fridge():
+    name = "kitchenFridge"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, light(SKY, 0.3), LINE, sw),
+                rect(20, 40, w - 40, h - 80, 20, light(SKY, 0.6), LINE, sw * 0.7),
+                rect(30, h * 0.55, w - 60, 12, 6, WHITE, LINE, sw * 0.6)])
+
+
+def fridge_door():
+    name = "kitchenFridgeDoor"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    px, py = pivot_point(name)
+    save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, OCEAN, LINE, sw),
+                rect(w - 46, h * 0.35, 22, 90, 11, WHITE, LINE, sw * 0.8),
+                circle(70, 90, 26, SUN, LINE, sw * 0.7), circle(110, 130, 18, PINK, LINE, sw * 0.7),
+                highlight(60, 40, 30, 10, 0.4)])
+
+
+def frost():
+    name = "kitchenFrost"
+    w, h = view_box(name)
+    sw = sw_of(name)
+    body = [rect(sw, sw, w - 2 * sw, h - 2 * sw, 24, light(SKY, 0.7))]
+    for x, y in ((50, 50), (160, 80), (90, 170), (170, 200)):
+        body += [line(x - 16, y, x + 16, y, WHITE, 5), line(x, y - 16, x, y + 16, WHITE, 5)]
+    save(name, body)
+
+
+def cold_air():
+    name = "kitchenColdAir"
+    w, h = view_box(name)
+    save(name, [circles([(50, 60, 34), (100, 50, 40), (150, 62, 32)], light(SKY, 0.4), 'opacity="0.7"')])
+
+
+def sizzle():
+    name = "kitchenSizzle"
+    w, h = view_box(name)
+    save(name, [circles([(30, 30, 8), (60, 20, 6), (90, 32, 7), (115, 22, 6)], WHITE, 'opacity="0.8"')])
+
+
+def g_flame(s):
+    return [path("M50,80 Q22,56 44,22 Q48,40 56,34 Q80,56 50,80 Z", WHITE, LINE, s)]
+
+
+def g_snow(s):
+    return [line(50, 24, 50, 76, LINE, s * 5), line(27, 37, 73, 63, LINE, s * 5), line(27, 63, 73, 37, LINE, s * 5),
+            line(50, 24, 50, 76, WHITE, s * 3), line(27, 37, 73, 63, WHITE, s * 3), line(27, 63, 73, 37, WHITE, s * 3)]
+
+
 def draw_all():
     wall()
     board()
@@ -533,6 +711,36 @@ def draw_all():
     panel("kitchenGridPanel", LAVENDER)
     panel_star()
     design_back()
+    cream_block(False)
+    cream_block(True)
+    crusher()
+    cream_bowl()
+    bowl_piece("kitchenCreamBowlBack", dark(PINK, 0.15))
+    bowl_piece("kitchenCreamBowlRim", light(PINK, 0.3))
+    ellipse_sprite("kitchenCreamBowlFront", PINK)
+    ellipse_sprite("kitchenCreamMilk", CREAM)
+    ellipse_sprite("kitchenCreamSugar", WHITE)
+    ellipse_sprite("kitchenCreamSwirl", CREAM)
+    powder_jar("kitchenPowderPink", PINK)
+    powder_jar("kitchenPowderCocoa", WOOD)
+    pan()
+    ellipse_sprite("kitchenPanCream", CREAM)
+    ellipse_sprite("kitchenPanStirred", light(SUN, 0.4))
+    bowl_piece("kitchenPanHandle", WOOD)
+    sizzle()
+    stove()
+    flame()
+    small_disc("kitchenStoveKnob", CORAL)
+    mould()
+    bowl_piece("kitchenMouldCream", CREAM, 20)
+    fridge()
+    fridge_door()
+    frost()
+    cold_air()
+    small_disc("kitchenLampOn", MINT)
+    small_disc("kitchenLampOff", GREY)
+    round_button("kitchenStoveButton", ORANGE, g_flame)
+    round_button("kitchenFridgeButton", OCEAN, g_snow)
 
 
 if __name__ == "__main__":

@@ -338,5 +338,152 @@ def shake_scene():
     }
 
 
+# ---- "DoughMaking"
+
+OFF_LEFT, OFF_RIGHT = -12, 12
+
+
+def cream_form():
+    return obj("creamform", (OFF_LEFT, -3.8), [sr("kitchenCreamBlock", ORDER_TOOL), box(1.6, 1.1), body(),
+                                               pulse([1.08, 1.08, 1], 0.5, False)])
+
+
+def crusher():
+    return tool("creamCrusher", (OFF_RIGHT, -3.75), "kitchenCrusher", (0.9, 0.7), offset=(0, -0.7),
+                scale_pulse=False)
+
+
+def cream_bowl():
+    """"creambowl": 0 back, 1 rim, 2 shine, 3 milk and 4 sugar layers, 5 cream, 6 front, 7 stream."""
+    def grown(name, sprite, y, order):
+        return obj(name, (0, y), [sr(sprite, order), pulse([1, 1, 1], 4, False, "none")], scale=[1, 0.05, 1])
+    return obj("creambowl", (OFF_RIGHT, -3.64), [sr("kitchenCreamBowl", ORDER_TOOL - 2), box(2.2, 1.4), body(),
+                                                 pulse([1.06, 1.06, 1], 0.5, False)], [
+        obj("Back", (0, 0.35), [sr("kitchenCreamBowlBack", ORDER_TOOL - 3)]),
+        obj("Rim", (0, 0.45), [sr("kitchenCreamBowlRim", ORDER_TOOL + 3)]),
+        obj("Shine", (-0.6, 0), [sr("kitchenGlint", ORDER_TOOL + 3)]),
+        grown("Milk", "kitchenCreamMilk", 0.05, ORDER_TOOL - 1),
+        grown("Sugar", "kitchenCreamSugar", 0.15, ORDER_TOOL - 1),
+        obj("Cream", (0, 0.2), [sr("kitchenCreamSwirl", ORDER_TOOL)], active=False),
+        obj("Front", (0, -0.2), [sr("kitchenCreamBowlFront", ORDER_TOOL + 2)]),
+        stream("Stream", (-0.9, -0.7), "kitchenMilkStream", rot=[0, 0, -45]),
+    ])
+
+
+def powder(name, sprite, pos):
+    return tool(name, pos, sprite, (1.0, 1.3), children=[
+        stream("Stream", (-0.45, -0.85), "kitchenSugarStream", rot=[0, 0, 45])])
+
+
+def fry_pan():
+    """"frypan": 0 its contents (grown by the cream bowl's pour), 1 the stirred layer (ten spoon
+    entries finish it), 2 its handle, 3 its pour stream, 4 the sizzle shown while the stove burns."""
+    return obj("frypan", (OFF_LEFT, -3.35), [sr("kitchenPan", ORDER_TOOL - 2), box(2.0, 1.0), body(),
+                                             pulse([1.06, 1.06, 1], 0.5, False)], [
+        obj("Contents", (0, 0.1), [sr("kitchenPanCream", ORDER_TOOL - 1), pulse([1, 1, 1], 4, False, "none")],
+            scale=[0.1, 0.1, 1]),
+        obj("Stirred", (0, 0.1), [sr("kitchenPanStirred", ORDER_TOOL, color=[1, 1, 1, 0.7905])]),
+        obj("Handle", (1.55, 0.05), [sr("kitchenPanHandle", ORDER_TOOL - 2)]),
+        stream("Stream", (-0.9, -0.6), "kitchenMilkStream", rot=[0, 0, -45]),
+        obj("Sizzle", (0, 0.45), [sr("kitchenSizzle", ORDER_TOOL + 1)], active=False),
+    ])
+
+
+def stove():
+    return obj("stove", (OFF_RIGHT, -3.35), [sr("kitchenStove", ORDER_BOARD), box(2.6, 1.2)], [
+        obj("Flame0", (-0.5, 0.55), [sr("kitchenFlame", ORDER_BOARD + 1)], active=False),
+        obj("Flame1", (0.5, 0.55), [sr("kitchenFlame", ORDER_BOARD + 1)], active=False),
+        obj("Knob", (0.95, -0.25), [sr("kitchenStoveKnob", ORDER_BOARD + 2)]),
+    ])
+
+
+def cream_shape():
+    return obj("creamShape", (OFF_LEFT, -3.8), [sr("kitchenMould", ORDER_TOOL - 4), box(1.8, 1.0), body()], [
+        obj("Contents", (0, 0.1), [sr("kitchenMouldCream", ORDER_TOOL - 3), pulse([1, 1, 1], 4, False, "none")],
+            scale=[1, 0.05, 1]),
+    ])
+
+
+def fridge():
+    """"fridge": 0 its door (open at scale (1, 0, 1)), 1 the frost whose alpha follows the level,
+    2 and 3 the cold air and the light while it runs, 4 the idle lamp."""
+    return obj("fridge", (OFF_RIGHT, -3.64), [sr("kitchenFridge", ORDER_MACHINE - 6), box(2.4, 2.6)], [
+        obj("Door", (0, 1.55), [sr("kitchenFridgeDoor", ORDER_MACHINE + 6)], scale=[1, 1, 1]),
+        obj("Frost", (0, 0.2), [sr("kitchenFrost", ORDER_MACHINE + 5, color=[1, 1, 1, 0])]),
+        obj("Cold", (0, 0.4), [sr("kitchenColdAir", ORDER_MACHINE + 4)], active=False),
+        obj("Light", (0.85, 1.65), [sr("kitchenLampOn", ORDER_MACHINE + 7)], active=False),
+        obj("Idle", (0.85, 1.65), [sr("kitchenLampOff", ORDER_MACHINE + 7)]),
+    ])
+
+
+def dough_canvas():
+    return obj("Canvas", comps=[{"type": "Canvas", "referenceResolution": [1280, 720]}], children=[
+        button("HomeButton", 70, -60, 100, 90, "kitchenHomeButton", "Home", anchor=[0, 1]),
+        slider(),
+        hold_button("MachineButton", 0, 85, "kitchenMachineButton", "TurnOnMachine", "TurnOffMachine"),
+        hold_button("StoveButton", 0, 85, "kitchenStoveButton", "TurnOnStove", "TurnOffStove"),
+        hold_button("FridgeButton", 0, 85, "kitchenFridgeButton", "TurnOnFridge", "TurnOffFridge"),
+        level_complete([("Replay", -170, "kitchenReplayButton", "Replay"), ("Home", 0, "kitchenHomeButton", "Home"),
+                        ("Next", 170, "kitchenNextButton", "Next")]),
+    ])
+
+
+def dough_manager():
+    import dough
+    m = dough.manager()
+    for k in list(m):
+        if k in dough.SOUNDS:
+            del m[k]
+    m.update({"statusSlider": "/Canvas/StatusSlider", "LevelComplete": "/Canvas/LevelComplete",
+              "wood": "/Board", "Knife": "/Knife", "JocerMachine": "/JocerMachinne",
+              "fruitHandNew": "/FruitHand", "jucermachineHand": "/MachineHand", "AnimatedHand": "/CreamHand",
+              "jucermachineButton": "/Canvas/MachineButton", "stoveButton": "/Canvas/StoveButton",
+              "FridgeButton": "/Canvas/FridgeButton", "Fruit": ["/Fruit%d" % k for k in range(4)],
+              "CreamForm": "/creamform", "CreamCrusher": "/creamCrusher", "crushedCream": "kitchenCrushedCream",
+              "CreamBowl": "/creambowl", "Powder1": "/powder1", "Powder2": "/powder2", "FryPan": "/frypan",
+              "stove": "/stove", "CreamShape": "/creamShape", "Fridge": "/fridge",
+              "SpeakingSoundClips": SPEAKING})
+    m.update({f: "/Sounds/" + c for f, c in DOUGH_SOUNDS.items()})
+    return m
+
+
+def dough_scene():
+    import dough
+    return {
+        "name": "DoughMaking",
+        "camera": {"size": 5},
+        "objects": [
+            obj("Manager", comps=[dough_manager()]),
+            sounds(DOUGH_SOUNDS),
+            obj("Background", comps=[sr("doughKitchen", -30)]),
+            obj("Black Strip", (0, 4.75), [sr("doughShelf", 5), box(17.8, 0.5)]),
+            dough.bowl(),
+        ] + dough.tools() + [
+            dough.mixer(),
+            board(),
+        ] + [fruit(k, (-1 + 0.0, 7.5 + k * 0.0)) for k in range(4)] + [
+            knife(),
+            juicer((11, -2.92)),
+            cream_form(),
+            crusher(),
+            cream_bowl(),
+            powder("powder1", "kitchenPowderPink", (OFF_LEFT, -3.8)),
+            powder("powder2", "kitchenPowderCocoa", (OFF_LEFT, -3.35)),
+            fry_pan(),
+            stove(),
+            cream_shape(),
+            fridge(),
+            obj("Hint", (2.3, -1.4), [sr("doughHintHand", ORDER_HINT), pulse([1.15, 1.15, 1], 0.4, True)],
+                active=False, rot=[0, 0, 25]),
+            hand("FruitHand", (-1.2, -2.0)),
+            hand("MachineHand", (0.81, -4.26)),
+            hand("CreamHand", (0.4, -2.4)),
+            effects(),
+            dough_canvas(),
+        ],
+    }
+
+
 if __name__ == "__main__":
     write_scene(shake_scene(), os.path.join(SCENES, "Shake.scene.json"))
+    write_scene(dough_scene(), os.path.join(SCENES, "DoughMaking.scene.json"))
