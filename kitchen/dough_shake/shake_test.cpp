@@ -15,6 +15,7 @@
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
+#include "kitchen/dough_shake/kitchen_road_test.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/register_kitchen.h"
 
@@ -29,8 +30,8 @@ using kitchen::MakingDrag;
 const Vector3 kBoard{-1, -4.2f, 0};
 const Vector3 kSlot{-2.3f, -3.35f, 0};
 
-struct ShakeRoad {
-    Sim sim{(kitchen::registerKitchen(), "Shake"), 1};
+struct ShakeRoad : kitchen_road::KitchenRoad {
+    ShakeRoad() : KitchenRoad("Shake") {}
 
     // Starts "Shake" again with the counter at `counter`.
     void restartAt(int counter) {
@@ -38,29 +39,7 @@ struct ShakeRoad {
         sim.world().loadScene("Shake");
         sim.frames(2);  // the load, then the start step
     }
-    Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
-    bool near(const std::string& p, Vector3 where, float eps = 2e-2f) {
-        return Vector3::Distance(pos(p), where) <= eps;
-    }
-    CakeMakingManager& manager() { return sim.get<CakeMakingManager>("/Manager"); }
-    float slider() { return sim.get<engine::Slider>("/Canvas/StatusSlider").value(); }
     std::string fruit() { return "/Fruit" + std::to_string(Prefs::getInt("ShakeCounter")); }
-    void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
-    }
-
-    // Drags `path` to the world point and holds it there for a few frames, still pressed.
-    void dragTo(const std::string& path, float x, float y) {
-        sim.press(path);
-        sim.frame();
-        sim.moveTo(x, y);
-        sim.frames(3);
-    }
-    void dropOn(const std::string& path, Vector3 at) {
-        dragTo(path, at.x, at.y);
-        sim.release();
-        sim.frame();
-    }
 
     // The knife over the fruit's cut lines, in the order given.
     void cut(const std::vector<std::string>& lines) {
@@ -117,9 +96,7 @@ struct ShakeRoad {
 
     // Holds the juicer's button until the slider reaches 0.9, then lets go.
     void holdJuicer() {
-        sim.press("/Canvas/MachineButton");
-        for (int f = 0; f < 1200 && slider() < 0.9f; ++f) sim.frame();
-        sim.release();
+        holdToFull("/Canvas/MachineButton");
         sim.seconds(0.2f);
         ASSERT_FALSE(sim.obj("/Canvas/MachineButton").activeSelf());
         sim.seconds(3);  // the follow-up: the juicer draggable, the glass in place

@@ -100,7 +100,8 @@ for _g in range(3):
     CATALOGUE_ENTRIES["kitchenGridButton%d" % _g] = {"size": [1.2, 1.2], "color": "#b9a5f0", "shape": "ellipse"}
 for _k in FRUITS:
     for _p in range(3):
-        CATALOGUE_ENTRIES["kitchen%sP%d" % (_k, _p)] = {"size": [2.4, 1.3], "color": FRUITS[_k][0], "shape": "ellipse"}
+        CATALOGUE_ENTRIES["kitchen%sP%d" % (_k, _p)] = {"size": [0.9, 1.3], "color": FRUITS[_k][0],
+                                                         "shape": "ellipse"}
 for _s in range(4):
     CATALOGUE_ENTRIES["kitchenJuice%d" % _s] = {"size": [1.6, 1.4], "color": JUICES[_s], "shape": "roundRect"}
     CATALOGUE_ENTRIES["kitchenShake%d" % _s] = {"size": [1.5, 2.2], "color": SHAKES[_s], "shape": "roundRect"}
@@ -190,15 +191,15 @@ def cut_line():
 
 
 def fruit_piece(kind, p):
-    """Piece p of a fruit drawn in the whole fruit's box: only its third, with flesh showing at the
-    cut faces so that the cut pieces read as sliced."""
+    """Piece p of a fruit: its third of the fruit, centred in its own box, with flesh showing at
+    the cut faces so that the cut pieces read as sliced."""
     name = "kitchen%sP%d" % (kind, p)
     w, h = view_box(name)
     sw = sw_of(name)
     skin, flesh, seed = FRUITS[kind]
     third = 80  # piece width in view-box units (0.8 world units)
-    x0 = w / 2 - 1.5 * third + p * third
-    cx, cy = w / 2, h / 2
+    x0 = w / 2 - third / 2
+    cx, cy = w / 2 - (p - 1) * third, h / 2
     body = []
     if kind == "Choco":
         r = 10 if p == 1 else 20

@@ -6,9 +6,10 @@ hand mixer).
 
 Child order matters: the steps address children by index (the juicer's 0 lid ... 8 milk layer,
 the glass's 0 contents, 1 layer, 2 straw, then the three decoration parts; the bowl's 0 to 4
-ingredient layers and 5 the stirred layer). Fruit pieces share their fruit's origin and are drawn
-offset in their own boxes, so a cut line's local position is where it is seen and where the piece
-moves from. Run it from the repository root after changing the layout and commit its output:
+ingredient layers and 5 the stirred layer). A fruit's origin is its right end, its pieces sit
+left of it; each cut line is a child of the piece that moves when it is cut: "line1" of the right
+piece, which then moves a little right, "line2" of the left one, which hops up. No piece of the
+first fruit, once set aside, lies on the juicer. Run it from the repository root after changing the layout and commit its output:
 
     python3 scripts/scenes/kitchen.py
 """
@@ -77,12 +78,12 @@ def fruit(k, pos=HIDDEN_FRUIT):
     kind = FRUITS[k]
 
     def piece(p, lines):
-        return obj("Piece%d" % p, (0, 0), [sr("kitchen%sP%d" % (kind, p), ORDER_FRUIT),
-                                           box(PIECE_W, 1.0, enabled=False) | {"offset": [(p - 1) * PIECE_W, 0]},
+        return obj("Piece%d" % p, ((p - 2) * PIECE_W, 0), [sr("kitchen%sP%d" % (kind, p), ORDER_FRUIT),
+                                                         box(PIECE_W, 1.0, enabled=False),
                                            body(), mdrag(enabled=False)], lines, tag="fruitPart")
 
-    line1 = obj("line1", (PIECE_W / 2, 0), [sr("kitchenCutLine", ORDER_FRUIT + 1), box(0.16, 1.3)])
-    line2 = obj("line2", (-PIECE_W / 2, 0), [sr("kitchenCutLine", ORDER_FRUIT + 1), box(0.16, 1.3)])
+    line1 = obj("line1", (-PIECE_W / 2, 0), [sr("kitchenCutLine", ORDER_FRUIT + 1), box(0.16, 1.3)])
+    line2 = obj("line2", (PIECE_W / 2, 0), [sr("kitchenCutLine", ORDER_FRUIT + 1), box(0.16, 1.3)])
     return obj("Fruit%d" % k, pos, children=[piece(0, [line2]), piece(1, None), piece(2, [line1])])
 
 
@@ -407,7 +408,10 @@ def cream_shape():
 def fridge():
     """"fridge": 0 its door (open at scale (1, 0, 1)), 1 the frost whose alpha follows the level,
     2 and 3 the cold air and the light while it runs, 4 the idle lamp."""
-    return obj("fridge", (OFF_RIGHT, -3.64), [sr("kitchenFridge", ORDER_MACHINE - 6), box(2.4, 2.6)], [
+    # The mould waits where the fridge stops, in front of its foot: the fridge takes it only
+    # higher up, where the child lifts it in.
+    return obj("fridge", (OFF_RIGHT, -3.64), [sr("kitchenFridge", ORDER_MACHINE - 6),
+                                              box(2.2, 1.4) | {"offset": [0, 1.4]}], [
         obj("Door", (0, 1.55), [sr("kitchenFridgeDoor", ORDER_MACHINE + 6)], scale=[1, 1, 1]),
         obj("Frost", (0, 0.2), [sr("kitchenFrost", ORDER_MACHINE + 5, color=[1, 1, 1, 0])]),
         obj("Cold", (0, 0.4), [sr("kitchenColdAir", ORDER_MACHINE + 4)], active=False),
