@@ -4,6 +4,8 @@
 // held on the stove, stirred, poured into the mould, the mould held in the fridge; the juicer
 // into the bowl, the hand mixer, the panel and Next. Also the stove's and the fridge's holds, the
 // pan after the mould, and the crusher's hop.
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,11 @@ struct DoughRoad : kitchen_road::KitchenRoad {
         holdToFull("/Canvas/StoveButton");
         sim.seconds(1.5f);
         ASSERT_FALSE(shown("/Canvas/StoveButton"));
+        ASSERT_NO_FATAL_FAILURE(stir());
+    }
+
+    // The spoon in the pan, entry after entry, until the stirring is done.
+    void stir() {
         ASSERT_FALSE(drag("/stove/frypan").isStop);
         ASSERT_FALSE(drag("/spoon").isStop);
         int entries = 0;
@@ -212,6 +219,152 @@ TEST(DoughMaking, TheWholeKitchenToThePanelAndNextToTheOven) {
     r.sim.click("/Canvas/LevelComplete/Next");
     r.sim.frames(2);
     EXPECT_EQ(r.sim.scene(), "CakeMaking");
+}
+
+}  // namespace
+
+namespace {
+
+// The road up to the pan standing on the stove, its button shown.
+void toStove(DoughRoad& r) {
+    ASSERT_NO_FATAL_FAILURE(r.dough());
+    ASSERT_NO_FATAL_FAILURE(r.fruit());
+    ASSERT_NO_FATAL_FAILURE(r.juicer());
+    ASSERT_NO_FATAL_FAILURE(r.crush());
+    ASSERT_NO_FATAL_FAILURE(r.creamBowl());
+    r.dropOn("/creambowl", r.pos("/frypan"));
+    r.sim.seconds(8);
+    r.dropOn("/frypan", r.pos("/stove"));
+    r.sim.seconds(2.5f);
+    ASSERT_TRUE(r.shown("/Canvas/StoveButton"));
+}
+
+// A hold released below 0.9 keeps its level and is resumed by the next press; quick re-presses
+// keep one tick per 0.1 s; the release at 0.9 completes once, at the release, and no tick follows.
+void holdEdges(DoughRoad& r, const std::string& button) {
+    const int before = engine::Application::vibrationCount();
+    r.sim.press(button);
+    r.sim.seconds(2);
+    r.sim.release();
+    r.sim.seconds(0.2f);
+    const float kept = r.slider();
+    EXPECT_NEAR(kept, 0.2f, 0.025f);
+    EXPECT_TRUE(r.shown("/MachineHand"));
+    r.sim.seconds(1);
+    EXPECT_FLOAT_EQ(r.slider(), kept);
+
+    r.sim.press(button);
+    r.sim.frame();
+    const float from = r.slider();
+    for (int k = 0; k < 5; ++k) {
+        r.sim.seconds(0.35f);
+        r.sim.release();
+        r.sim.frame();
+        r.sim.press(button);
+        r.sim.frame();
+    }
+    r.sim.seconds(0.15f);
+    EXPECT_NEAR(r.slider() - from, (5 * (0.35f + 2 / 60.0f) + 0.15f) / 0.1f * 0.01f, 0.025f);
+
+    for (int f = 0; f < 1200 && r.slider() < 0.9f; ++f) r.sim.frame();
+    const float peak = r.slider();
+    r.sim.release();
+    r.sim.frame();
+    EXPECT_FALSE(r.shown(button));  // completed at the release
+    const int ticks = engine::Application::vibrationCount() - before;
+    EXPECT_NEAR(ticks, peak / 0.01f, 1.01f);
+    r.sim.seconds(2);
+    EXPECT_EQ(engine::Application::vibrationCount() - before, ticks);
+    EXPECT_FLOAT_EQ(r.slider(), 0);
+}
+
+TEST(DoughMakingHolds, TheStoveAndTheFridgeTickOnceAtATimeAndCompleteOnce) {
+    DoughRoad r;
+    ASSERT_NO_FATAL_FAILURE(toStove(r));
+    {
+        SCOPED_TRACE("stove");
+        ASSERT_NO_FATAL_FAILURE(holdEdges(r, "/Canvas/StoveButton"));
+    }
+    r.sim.seconds(1.5f);
+    ASSERT_NO_FATAL_FAILURE(r.stir());
+    r.dropOn("/stove/frypan", r.pos("/creamShape"));
+    r.sim.seconds(10);
+    r.dropOn("/creamShape", r.pos("/fridge") + Vector3{0, 1.4f, 0});
+    r.sim.seconds(2.8f);
+    {
+        SCOPED_TRACE("fridge");
+        r.sim.press("/Canvas/FridgeButton");
+        r.sim.seconds(1);
+        // The frost fades in with the level.
+        EXPECT_FLOAT_EQ(r.sim.get<engine::SpriteRenderer>("/fridge/Frost").color.a, r.slider());
+        r.sim.release();
+        r.sim.seconds(0.2f);
+        r.sim.get<engine::Slider>("/Canvas/StatusSlider").setValue(0);
+        ASSERT_NO_FATAL_FAILURE(holdEdges(r, "/Canvas/FridgeButton"));
+        EXPECT_GE(r.sim.get<engine::SpriteRenderer>("/fridge/Frost").color.a, 0.9f);  // not ticked after
+    }
+    r.noExceptions();
+}
+
+// The pan poured into the mould before the spoon stirred it: a later stir changes nothing, so
+// the mould in the fridge's way stays where it is.
+TEST(DoughMakingPan, TheSpoonNoLongerStirsThePanOnceItIsOnTheMould) {
+    DoughRoad r;
+    ASSERT_NO_FATAL_FAILURE(toStove(r));
+    r.holdToFull("/Canvas/StoveButton");
+    r.sim.seconds(1.6f);
+    ASSERT_TRUE(r.near("/creamShape", {-2, -3.8f, 0}));
+    r.dropOn("/stove/frypan", r.pos("/creamShape"));
+    ASSERT_TRUE(r.drag("/stove/frypan").isStop);
+    const float alpha = r.sim.get<engine::SpriteRenderer>("/stove/frypan/Stirred").color.a;
+    for (int k = 0; k < 15; ++k) {
+        const Vector3 p = r.pos("/stove/frypan");
+        r.dragTo("/spoon", p.x, p.y + 0.6f);
+        r.sim.moveTo(p.x - 3, p.y + 2);
+        r.sim.frames(2);
+        r.sim.release();
+        r.sim.frame();
+    }
+    EXPECT_FLOAT_EQ(r.sim.get<engine::SpriteRenderer>("/stove/frypan/Stirred").color.a, alpha);
+    EXPECT_FALSE(r.drag("/spoon").isStop);
+    r.sim.seconds(3);
+    EXPECT_TRUE(r.near("/creamShape", {-2, -3.8f, 0}));
+    r.noExceptions();
+}
+
+// Every hit makes the crusher hop by half a unit, wherever it is; hits come at most once a second.
+TEST(DoughMakingCream, TheCrusherHopsInPlaceAndHitsAtMostOnceASecond) {
+    DoughRoad r;
+    ASSERT_NO_FATAL_FAILURE(r.dough());
+    ASSERT_NO_FATAL_FAILURE(r.fruit());
+    ASSERT_NO_FATAL_FAILURE(r.juicer());
+    const Vector3 f = r.pos("/creamform");
+    const Vector3 at{f.x, f.y + 0.7f, 0};
+    r.dragTo("/creamCrusher", at.x, at.y);
+    ASSERT_EQ(r.manager().CrushCounter, 1);
+    float farthest = 0, sideways = 0;
+    for (int k = 0; k < 30; ++k) {
+        r.sim.frame();
+        const Vector3 p = r.pos("/creamCrusher");
+        farthest = std::max(farthest, Vector3::Distance(p, at));
+        sideways = std::max(sideways, std::abs(p.x - at.x));
+    }
+    EXPECT_LE(farthest, 0.3f);
+    EXPECT_LT(sideways, 1e-3f);  // a hop straight up, not towards its own position
+    // Lifted off and brought down again within the second, it does not strike.
+    r.sim.moveTo(at.x + 2.5f, at.y);
+    r.sim.frames(2);
+    r.sim.moveTo(at.x, at.y);
+    r.sim.frames(2);
+    EXPECT_EQ(r.manager().CrushCounter, 1);
+    r.sim.seconds(1);
+    r.sim.moveTo(at.x + 2.5f, at.y);
+    r.sim.frames(2);
+    r.sim.moveTo(at.x, at.y);
+    r.sim.frames(2);
+    EXPECT_EQ(r.manager().CrushCounter, 2);
+    r.sim.release();
+    r.noExceptions();
 }
 
 }  // namespace
