@@ -6,6 +6,8 @@
 // pan after the mould, and the crusher's hop.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,6 +18,7 @@
 #include "engine/services/application.h"
 #include "kitchen/dough_shake/kitchen_road_test.h"
 #include "kitchen/dough_shake/making_drag.h"
+#include "kitchen/oven/cake_making_drag4.h"
 
 namespace {
 
@@ -365,6 +368,70 @@ TEST(DoughMakingCream, TheCrusherHopsInPlaceAndHitsAtMostOnceASecond) {
     EXPECT_EQ(r.manager().CrushCounter, 2);
     r.sim.release();
     r.noExceptions();
+}
+
+}  // namespace
+
+namespace {
+
+// The oven scenes' drag script carries the kitchen's contacts to the kitchen manager: the real
+// kitchen with the flour, the knife and the fruit pieces carrying CakeMakingDrag4 instead.
+TEST(OvenDragInTheKitchen, TheForwardedRowsReachTheKitchenManager) {
+    engine::Json scene = engine::Json::parse(std::ifstream("scenes/DoughMaking.scene.json"));
+    std::function<void(engine::Json&)> swap = [&](engine::Json& o) {
+        const bool forwarded = o.value("name", "") == "flour" || o.value("name", "") == "Knife" ||
+                               o.value("tag", "") == "fruitPart";
+        if (forwarded)
+            for (engine::Json& c : o["components"])
+                if (c["type"] == "MakingDrag") c["type"] = "CakeMakingDrag4";
+        if (o.contains("children"))
+            for (engine::Json& child : o["children"]) swap(child);
+    };
+    for (engine::Json& o : scene["objects"]) swap(o);
+    kitchen::registerKitchen();
+    engine::testing::Sim sim(scene, 1);
+    using kitchen::CakeMakingDrag4;
+    auto pos = [&](const std::string& p) { return sim.obj(p).transform().position(); };
+    auto drop = [&](const std::string& p, Vector3 at) {
+        sim.press(p);
+        sim.frame();
+        sim.moveTo(at.x, at.y);
+        sim.frames(3);
+        sim.release();
+        sim.frame();
+    };
+    auto& m = sim.get<kitchen::CakeMakingManager>("/Manager");
+
+    sim.seconds(2.1f);
+    drop("/flour", pos("/bowl"));  // FlourTouch
+    EXPECT_TRUE(sim.get<CakeMakingDrag4>("/flour").isStop);
+    sim.seconds(7);
+    EXPECT_LT(Vector3::Distance(pos("/waterjug"), kSlot), 2e-2f);
+
+    m.startCoroutine("showFruits");
+    sim.seconds(5.1f);
+    sim.press("/Knife");
+    sim.frame();
+    for (const char* line : {"/Fruit0/Piece2/line1", "/Fruit0/Piece0/line2"}) {  // Line1Touch, Line2Touch
+        const Vector3 at = pos(line);
+        sim.moveTo(at.x + 0.15f, at.y);
+        sim.frames(3);
+    }
+    sim.release();
+    sim.seconds(3.5f);
+    EXPECT_FALSE(sim.obj("/Fruit0/Piece2/line1").activeSelf());
+    EXPECT_EQ(m.FruitNumber, 1);  // the second cut brought the next fruit
+
+    sim.obj("/JocerMachinne").transform().setPosition({2.56f, -2.92f, 0});
+    m.startCoroutine("LidOff");
+    sim.seconds(2.5f);
+    drop("/Fruit0/Piece1", pos("/JocerMachinne"));  // FruitTouch, the piece locked and retagged first
+    EXPECT_EQ(sim.obj("/Fruit0/Piece1").tag, "Player");
+    EXPECT_TRUE(sim.get<CakeMakingDrag4>("/Fruit0/Piece1").isStop);
+    sim.seconds(1.8f);
+    EXPECT_EQ(m.counter2, 1);
+    EXPECT_TRUE(sim.exists("/JocerMachinne/Piece1"));
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 }  // namespace

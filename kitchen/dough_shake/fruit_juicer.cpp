@@ -147,7 +147,7 @@ engine::Routine CakeMakingManager::LidOff() {
         for (int p = 0; p <= 2; ++p) {
             GameObject& piece = childOf(*fruit, p);
             collider(piece, true);
-            piece.require<MakingDrag>().setEnabled(true);
+            enableDrag(piece);
         }
     startCoroutine(StartBlinking(), "StartBlinking");
 }

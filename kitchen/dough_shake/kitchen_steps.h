@@ -10,6 +10,7 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/making_drag.h"
+#include "kitchen/oven/cake_making_drag4.h"
 #include "shell/tween_helpers.h"
 
 namespace kitchen::steps {
@@ -41,6 +42,16 @@ inline void pulse(engine::GameObject& obj, bool on) {
 }
 inline void collider(engine::GameObject& obj, bool on) {
     obj.require<engine::BoxCollider2D>().setEnabled(on);
+}
+
+// Switches on the kitchen drag script the object carries (the kitchen's own or, in an oven
+// scene, CakeMakingDrag4); throws MissingReference when it carries neither.
+inline void enableDrag(engine::GameObject& obj) {
+    if (auto* d = obj.getComponent<MakingDrag>()) {
+        d->setEnabled(true);
+        return;
+    }
+    obj.require<CakeMakingDrag4>().setEnabled(true);
 }
 
 }  // namespace kitchen::steps
