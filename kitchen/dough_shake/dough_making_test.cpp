@@ -435,3 +435,26 @@ TEST(OvenDragInTheKitchen, TheForwardedRowsReachTheKitchenManager) {
 }
 
 }  // namespace
+
+namespace {
+
+// The whole kitchen as a pointer script (scripts/roads/doughmaking.script), run the way
+// `minigames --script` runs it; its last tap, the panel's Next, leaves for the oven.
+TEST(DoughMakingRoadScript, ThePointerScriptPlaysTheWholeKitchen) {
+    engine::playback::registerInputVerbs();
+    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/doughmaking.script");
+    DoughRoad r;
+    double t = 0;
+    bool panel = false;
+    while (t < 270 && r.sim.scene() == "DoughMaking") {
+        script.runDue(r.sim.world(), t);
+        panel = panel || r.shown("/Canvas/LevelComplete");
+        r.sim.frame();
+        t += 1.0 / 60.0;
+    }
+    EXPECT_TRUE(script.done());
+    EXPECT_TRUE(panel);
+    EXPECT_EQ(r.sim.scene(), "CakeMaking");
+}
+
+}  // namespace
