@@ -4,6 +4,11 @@
 // scene is gone) when it wakes, and the drag script MakingDrag reports the tools' contacts to it.
 // It has no per-frame step: drops, presses, buttons and timed sequences advance the game.
 //
+// When "DoughMaking" starts with the preferences value "First2" at 1, the picture stored under
+// "BigLoadedImage" is shown by `tempImage`. Nothing in the system writes that string, so it is
+// treated as outside input: strict Base64, then the size-limited image decoder, and a sprite only
+// when both succeed.
+//
 // The code is split by step: cake_making_manager.cpp (wake, start, buttons, the completion, the
 // hint hand, the speaking sound), pouring.cpp (the ingredients poured into the bowl and the
 // spoon stirring it), fruit_juicer.cpp (the fruit cut on the board and its pieces put into the
@@ -43,6 +48,12 @@ public:
     SoundRef TouchSound;
     ObjectRef MakingBowl;
     ObjectRef Flour;
+    // Shown when "DoughMaking" starts, when set.
+    ObjectRef BigAds;
+    // The stored picture once decoded (set by the start step, not by the scene).
+    engine::Sprite newPhoto;
+    // The image that shows the stored picture.
+    engine::Ref<engine::Image> tempImage;
     ObjectRef hand;
     ObjectRef WaterJug;
     SoundRef flourSound;
@@ -242,10 +253,18 @@ public:
     // The later steps' fields, methods and sequences (fruit, machines, cream, shake).
     static void describeSteps(engine::Describer<CakeMakingManager>& d);
 
+    // The name of the sprite made from the stored picture: one picture in memory however often
+    // the scene starts.
+    static constexpr const char* kStoredPicture = "BigLoadedImage";
+
 private:
     const std::string& scene() const { return gameObject().world().activeSceneName(); }
     // Starts `Complte` unless it has been started in this scene.
     void completeOnce();
+    // The picture stored under "BigLoadedImage" (Base64 of a PNG or JPEG), untrusted: decoded
+    // strictly and within the image decoder's size limits, it becomes `tempImage`'s sprite, in
+    // white; anything else leaves `tempImage` as it is and logs why.
+    void loadStoredPicture();
     // The pour pose shared by the pour handlers: the tool tilts over `target` plus `offset`, its
     // pulse and collider off, locked.
     void pourPose(engine::GameObject& tool, engine::GameObject& target, engine::Vector3 offset, bool dry,

@@ -4,6 +4,8 @@
 // drag script's border and its manager lookup.
 #include "kitchen/dough_shake/cake_making_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,6 +13,8 @@
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
+#include "engine/present/ui.h"
+#include "engine/services/preferences.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
@@ -281,6 +285,110 @@ TEST(DoughKitchen, ComplteStartedTwiceShowsThePanelOnce) {
     k.sim.seconds(4);
     EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the second start did nothing
     k.noExceptions();
+}
+
+// "BigLoadedImage" is outside input: only strict Base64 of a picture within the decoder's limits
+// becomes the image's sprite, and only when "First2" is 1; anything else leaves the image as it
+// was and says why. "BigAds" shows whatever the picture does.
+TEST(DoughKitchen, TheStoredPictureIsShownOnlyWhenItDecodesAndFirst2IsOne) {
+    kitchen::registerKitchen();
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"not Base64", "this is <not> base64!", false},
+        {"Base64 of a non-picture", "R0lGODlhIG5vdCBhIHBpY3R1cmUgYXQgYWxs", false},
+        {"a header claiming a huge picture",
+         "iVBORw0KGgoAAAANSUhEUgABhqAAAYagCAYAAACoUgvIAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", false},
+        {"a valid 2 x 1 PNG",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", true},
+    };
+    for (int first2 : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", First2 " + std::to_string(first2));
+            Json scene = kitchenScene("DoughMaking");
+            scene["objects"].push_back({{"name", "Ads"}, {"active", false}});
+            scene["objects"].push_back(
+                {{"name", "Photo"},
+                 {"components", Json::array({Json{{"type", "Image"}, {"sprite", "doughPanel"}, {"color", {0.5, 0.5, 0.5, 1}}}})}});
+            Json& manager = scene["objects"][scene["objects"].size() - 3]["components"][0];
+            ASSERT_EQ(manager["type"], "CakeMakingManager");
+            manager["BigAds"] = "/Ads";
+            manager["tempImage"] = "/Photo";
+            Sim sim(scene, 1);
+            engine::Prefs::setInt("First2", first2);
+            engine::Prefs::setString("BigLoadedImage", c.stored);
+            sim.frame();
+            const auto& photo = sim.get<engine::Image>("/Photo");
+            const bool shown = c.shown && first2 == 1;
+            EXPECT_TRUE(sim.obj("/Ads").activeSelf());
+            EXPECT_EQ(photo.sprite.name(), shown ? "BigLoadedImage" : "doughPanel");
+            EXPECT_FLOAT_EQ(photo.color.r, shown ? 1.0f : 0.5f);
+            if (shown) {
+                const engine::SpriteInfo& info = photo.sprite.info();
+                ASSERT_TRUE(info.pixels);
+                EXPECT_EQ(info.pixels->width, 2);
+                EXPECT_EQ(info.pixels->height, 1);
+                EXPECT_EQ(info.pixels->rgba[0], 255);  // red, then blue
+                EXPECT_EQ(info.pixels->rgba[6], 255);
+                EXPECT_FLOAT_EQ(info.size.x, 0.02f);
+            } else if (first2 == 1) {
+                EXPECT_TRUE(sim.log().contains("Stored picture")) << ::testing::PrintToString(sim.log().lines());
+            }
+            EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        }
+    }
+}
+
+// The pieces' nudges: one piece every 1.5 s, pieces in the juicer left alone, a fruit the scene
+// lacks skipped; without fruit the cycle ends at once instead of spinning without a wait.
+TEST(DoughKitchen, StartBlinkingNudgesPiecesInTurnAndEndsWithoutFruit) {
+    {
+        Kitchen k("CupCakeDoughMaking");
+        auto& m = k.sim.get<CakeMakingManager>("/Manager");
+        const int before = k.sim.world().runningRoutines(m);
+        m.startCoroutine("StartBlinking");
+        EXPECT_EQ(k.sim.world().runningRoutines(m), before);
+        k.sim.frame();
+        k.noExceptions();
+    }
+    kitchen::registerKitchen();
+    Json scene = kitchenScene("DoughMaking");
+    Json fruit = {{"name", "Apple"}, {"position", {0, 2, 0}}, {"children", Json::array()}};
+    for (int p = 0; p < 3; ++p)
+        fruit["children"].push_back({{"name", "Piece" + std::to_string(p)}, {"tag", p == 1 ? "Player" : "Untagged"}});
+    scene["objects"].push_back(fruit);
+    scene["objects"].push_back({{"name", "Pear"}, {"position", {4, 2, 0}}});  // no pieces
+    scene["objects"][scene["objects"].size() - 3]["components"][0]["Fruit"] = {"/Apple", "/Pear"};
+    Sim sim(scene, 1);
+    sim.frame();
+    auto& m = sim.get<CakeMakingManager>("/Manager");
+    m.startCoroutine("StartBlinking");
+    // The highest each piece gets within a span of seconds.
+    auto peak = [&](float seconds) {
+        float top[3] = {2, 2, 2};
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            sim.frame();
+            for (int p = 0; p < 3; ++p)
+                top[p] = std::max(top[p], sim.obj("/Apple/Piece" + std::to_string(p)).transform().position().y);
+        }
+        return std::array<float, 3>{top[0], top[1], top[2]};
+    };
+    auto first = peak(1.4f);
+    EXPECT_FLOAT_EQ(first[0], 2);  // nothing before the first 1.5 s
+    auto round = peak(4.5f);       // the apple's three pieces
+    EXPECT_GT(round[0], 2.1f);
+    EXPECT_FLOAT_EQ(round[1], 2);  // in the juicer: left alone
+    EXPECT_GT(round[2], 2.1f);
+    auto pear = peak(4.4f);  // the pear has no pieces: skipped, in time
+    EXPECT_LT(pear[0], 2.01f);
+    auto again = peak(1.2f);  // back to the apple
+    EXPECT_GT(again[0], 2.1f);
+    EXPECT_GT(sim.world().runningRoutines(m), 0);
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 TEST(DoughKitchen, RowsDoNothingWhenTheManagerHasGoneWithItsScene) {

@@ -89,8 +89,7 @@ def bowl():
         layer("Sugar", "doughLayerSugar", 0.25, 15),
         obj("Stirred", (0, 0.12), [sr("doughLayerMixed", 16, color=[1, 1, 1, 0])]),
         obj("Front", (0, -0.25), [sr("doughBowlFront", 17)]),
-        obj("Mixing", (0, 0.6), [particles([1, 0.95, 0.8, 1], looping=True, size=0.18, speed=1.5, life=0.7,
-                                           order=45)]),
+        obj("Mixing", (0, 0.6), [particles([1, 0.95, 0.8, 1], size=0.18, speed=1.5, life=0.7, order=45)]),
     ])
 
 
