@@ -5,6 +5,7 @@
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/dough_shake/step_rows.h"
 #include "kitchen/oven/cake_making_manager4.h"
+#include "kitchen/slush/slush_making.h"
 #include "kitchen/slush_glass/deco_drage.h"
 #include "kitchen/slush_glass/deco_manager.h"
 
@@ -18,6 +19,7 @@ void registerKitchen() {
     addStepRows();
     registerDecoManager(engine::Registry::global());
     registerDecoDrage(engine::Registry::global());
+    registerSlushMaking(engine::Registry::global());
 }
 
 }  // namespace kitchen
