@@ -33,6 +33,7 @@ void CakeMakingManager::start() {
         engine::Tween::moveTo(*Flour,
                               {.position = {-2.38f, -4, 0}, .time = 1, .delay = 1, .ease = engine::Ease::linear});
     }
+    if (scene() == "Shake") startShake();
     // A scene left earlier may have frozen time.
     engine::Time::setTimeScale(1);
     if (scene() == "DoughMaking") {
@@ -183,6 +184,7 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.routine("GoAwayDonuts", &M::GoAwayDonuts);
     d.routine("EggWait", &M::EggWait);
     d.routine("showFruits", &M::showFruits);
+    describeSteps(d);
 }
 
 void registerCakeMakingManager(engine::Registry& registry) {

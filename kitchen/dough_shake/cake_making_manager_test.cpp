@@ -4,6 +4,8 @@
 // drag script's border and its manager lookup.
 #include "kitchen/dough_shake/cake_making_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -339,6 +341,54 @@ TEST(DoughKitchen, TheStoredPictureIsShownOnlyWhenItDecodesAndFirst2IsOne) {
             EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
         }
     }
+}
+
+// The pieces' nudges: one piece every 1.5 s, pieces in the juicer left alone, a fruit the scene
+// lacks skipped; without fruit the cycle ends at once instead of spinning without a wait.
+TEST(DoughKitchen, StartBlinkingNudgesPiecesInTurnAndEndsWithoutFruit) {
+    {
+        Kitchen k("CupCakeDoughMaking");
+        auto& m = k.sim.get<CakeMakingManager>("/Manager");
+        const int before = k.sim.world().runningRoutines(m);
+        m.startCoroutine("StartBlinking");
+        EXPECT_EQ(k.sim.world().runningRoutines(m), before);
+        k.sim.frame();
+        k.noExceptions();
+    }
+    kitchen::registerKitchen();
+    Json scene = kitchenScene("DoughMaking");
+    Json fruit = {{"name", "Apple"}, {"position", {0, 2, 0}}, {"children", Json::array()}};
+    for (int p = 0; p < 3; ++p)
+        fruit["children"].push_back({{"name", "Piece" + std::to_string(p)}, {"tag", p == 1 ? "Player" : "Untagged"}});
+    scene["objects"].push_back(fruit);
+    scene["objects"].push_back({{"name", "Pear"}, {"position", {4, 2, 0}}});  // no pieces
+    scene["objects"][scene["objects"].size() - 3]["components"][0]["Fruit"] = {"/Apple", "/Pear"};
+    Sim sim(scene, 1);
+    sim.frame();
+    auto& m = sim.get<CakeMakingManager>("/Manager");
+    m.startCoroutine("StartBlinking");
+    // The highest each piece gets within a span of seconds.
+    auto peak = [&](float seconds) {
+        float top[3] = {2, 2, 2};
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            sim.frame();
+            for (int p = 0; p < 3; ++p)
+                top[p] = std::max(top[p], sim.obj("/Apple/Piece" + std::to_string(p)).transform().position().y);
+        }
+        return std::array<float, 3>{top[0], top[1], top[2]};
+    };
+    auto first = peak(1.4f);
+    EXPECT_FLOAT_EQ(first[0], 2);  // nothing before the first 1.5 s
+    auto round = peak(4.5f);       // the apple's three pieces
+    EXPECT_GT(round[0], 2.1f);
+    EXPECT_FLOAT_EQ(round[1], 2);  // in the juicer: left alone
+    EXPECT_GT(round[2], 2.1f);
+    auto pear = peak(4.4f);  // the pear has no pieces: skipped, in time
+    EXPECT_LT(pear[0], 2.01f);
+    auto again = peak(1.2f);  // back to the apple
+    EXPECT_GT(again[0], 2.1f);
+    EXPECT_GT(sim.world().runningRoutines(m), 0);
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 TEST(DoughKitchen, RowsDoNothingWhenTheManagerHasGoneWithItsScene) {

@@ -76,12 +76,18 @@ void setStepLock(GameObject& tool, bool locked) {
         setLock(tool.require<CakeMakingDrag4>(), locked);
 }
 
+engine::Routine MakingDrag::ShowDummy() {
+    co_await engine::waitSeconds(1);
+    if (CakeMakingManager* m = kitchen(); m && m->DummyFace) m->DummyFace->setActive(false);
+}
+
 void MakingDrag::describe(engine::Describer<MakingDrag>& d) {
     d.field("isStop", &MakingDrag::isStop);
     d.field("isDone", &MakingDrag::isDone);
     d.field("startPos", &MakingDrag::startPos);
     d.field("done2", &MakingDrag::done2);
     d.method("ReActive", &MakingDrag::ReActive);
+    d.routine("ShowDummy", &MakingDrag::ShowDummy);
 }
 
 namespace {

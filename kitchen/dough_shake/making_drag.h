@@ -15,11 +15,14 @@
 // running scene, and do nothing otherwise, so the later rows are still tested. Keys, in the order
 // the rows run (the tool contacts are shared with the oven's script, kitchen_rows.h):
 //   press          100        tag "mixingitem": the bowl's nudge and the hint hand
+//                  150-270    the hint hands of the later steps, the cone's preview (step_rows.cpp)
 //                  200        "HandGrander": its animator's "running" on
-//   release        400        "HandGrander": the motor sound stopped, "running" off
+//   release        300-380    the cone's tip, the hint hands
+//                  400        "HandGrander": the motor sound stopped, "running" off
+//                  420-480    the hint hands, the knife's pulse
 //   trigger enter  1100       tag "mixingitem" on "bowl": the hint hand hidden
 //                  1200       the border
-//                  1400-3700  the tools on their targets (kitchen_rows.h)
+//                  1300-3900  the tools on their targets (kitchen_rows.h, step_rows.cpp)
 //   trigger stay   5000-5100  the spoon stirring and the hand mixer mixing the bowl
 #pragma once
 
@@ -57,6 +60,8 @@ public:
 
     // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
     void ReActive();
+    // Started (and restarted) by name by the cone's press: hides the decoration preview 1 s later.
+    engine::Routine ShowDummy();
 
     // The kitchen manager when there is one in the running scene, nullptr otherwise.
     CakeMakingManager* kitchen() const;

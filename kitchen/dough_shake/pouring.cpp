@@ -43,7 +43,7 @@ void lock(GameObject& tool) {
 
 }  // namespace
 
-void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 offset, bool dry) {
+void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 offset, bool dry, float angle) {
     if (dry) {
         if (!flourSound->isPlaying()) flourSound->play();
     } else {
@@ -51,7 +51,7 @@ void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 o
     }
     linearMove(tool, target.transform().position() + offset, 0.5f);
     tool.require<shell::ScaleHelper2>().setEnabled(false);
-    turnTo(tool, -45, 0.5f);
+    turnTo(tool, angle, 0.5f);
     tool.require<engine::BoxCollider2D>().setEnabled(false);
     lock(tool);
 }
@@ -184,13 +184,6 @@ void CakeMakingManager::HandGranderTouch() {
     linearMove(*HandGrander, {6, -3.35f, 0}, 1);
     JocerMachineSound->stop();
     completeOnce();
-}
-
-engine::Routine CakeMakingManager::showFruits() {
-    if (scene() == "CupCakeDoughMaking") {
-        co_await engine::waitSeconds(1);
-        completeOnce();
-    }
 }
 
 }  // namespace kitchen

@@ -209,9 +209,10 @@ def canvas():
 
 def sounds():
     clips = list(CLIPS.values()) + SPEAKING
-    return obj("Sounds", comps=[{"type": "SoundManager", "dragSound": "/Sounds/dragSound"}], children=[
+    return obj("Sounds", comps=[{"type": "SoundManager", "dragSound": "/Sounds/dragSound",
+                                 "CatSound": "/Sounds/CatSound"}], children=[
         obj(c, comps=[{"type": "AudioSource", "clip": c, "loop": c in LOOPING, "playOnAwake": False}])
-        for c in clips + ["dragSound"]])
+        for c in clips + ["dragSound", "CatSound"]])
 
 
 def effects():
