@@ -55,8 +55,7 @@ const Picker kPickers[] = {
      {"DoughMaking", "CupCakeDoughMaking", "DonutsDoughMaking", "Shake", "SlushGlass", "SlushMaking",
       "CakeSelection", "CarSelection", "PhotoGame"}},
     {"CakeSelection",
-     {"CupCakeDoughMaking", "DonutsDoughMaking", "DoughMaking", "level3", "CakeMaking", "CakeMaking55",
-      "CakeMaking56"}},
+     {"CupCakeDoughMaking", "DonutsDoughMaking", "DoughMaking", "level3", "CakeMaking55", "CakeMaking56"}},
     {"mathSelection", {"Learning", "Level4b", "ShapePuzzle"}},
 };
 
@@ -358,6 +357,7 @@ TEST_F(Pickers, EveryBuiltSceneIsReachedFromTheMenu) {
     EXPECT_TRUE(graph["MainPage"].count("Selection") && graph["MainPage"].count("mathSelection"));
     EXPECT_TRUE(graph["MainPage"].count("Learning") && graph["MainPage"].count("checkup"));
     EXPECT_TRUE(graph["CakeMaking55"].count("CakeSelection"));
+    EXPECT_TRUE(graph["DoughMaking"].count("CakeMaking")) << "the dough kitchen's Next leads to the oven";
     EXPECT_TRUE(missing.count(kNotInThisBuild)) << loads.str();
 }
 

@@ -166,10 +166,6 @@ def oven(s, tins):
     return out
 
 
-def pic_oven1(s):
-    return oven(s, 1)
-
-
 def pic_oven3(s):
     return oven(s, 3)
 
@@ -237,7 +233,6 @@ GAMES = {
     "pickSlushMaking": (pic_slush_making, SKY),
     "pickCakes": (pic_cakes, LAVENDER),
     "pickRecipe": (pic_recipe, MINT),
-    "pickOven1": (pic_oven1, SUN),
     "pickOven3": (pic_oven3, ORANGE),
     "pickOven4": (pic_oven4, CORAL),
     "pickCars": (pic_cars, SKY),

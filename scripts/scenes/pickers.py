@@ -27,12 +27,11 @@ PICKERS = {
         [("SlushMaking", "pickSlushMaking"), ("CakeSelection", "pickCakes"), ("CarSelection", "pickCars"),
          ("PhotoGame", "pickPhoto")],
     ]),
-    # The oven scenes of one, three and four tins: the oven of three and four is otherwise reached
-    # only from the recipe studio, and the one-tin oven only from the end of the dough kitchen.
+    # The ovens of three and four tins are otherwise reached only from the recipe studio, which
+    # this build lacks; the one-tin oven "CakeMaking" is where the dough kitchen's Next leads.
     "CakeSelection": ("pickerBakery", [
-        [("CupCakeDoughMaking", "pickCupCake"), ("DonutsDoughMaking", "pickDonuts"), ("DoughMaking", "pickDough"),
-         ("level3", "pickRecipe")],
-        [("CakeMaking", "pickOven1"), ("CakeMaking55", "pickOven3"), ("CakeMaking56", "pickOven4")],
+        [("CupCakeDoughMaking", "pickCupCake"), ("DonutsDoughMaking", "pickDonuts"), ("DoughMaking", "pickDough")],
+        [("level3", "pickRecipe"), ("CakeMaking55", "pickOven3"), ("CakeMaking56", "pickOven4")],
     ]),
     "mathSelection": ("pickerClassroom", [
         [("Learning", "pickLearning"), ("Level4b", "pickQuiz"), ("ShapePuzzle", "pickShapes")],
