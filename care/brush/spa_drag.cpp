@@ -63,13 +63,6 @@ void SpaDrag::start() {
     startPos = transform().localPosition();
 }
 
-void SpaDrag::onMouseDown() {
-    isDone = false;
-    startPos = transform().localPosition();
-    common::playDragSound();
-    rows.dispatch(*this, DragEvent::Press, nullptr);
-}
-
 void SpaDrag::onMouseDrag() {
     isDone = false;
     if (isStop) return;
@@ -78,28 +71,8 @@ void SpaDrag::onMouseDrag() {
     if (auto* spin = gameObject().getComponent<shell::RotateHelper>()) spin->setEnabled(false);
 }
 
-void SpaDrag::onMouseUp() {
-    if (!isStop) isDone = true;
-    rows.dispatch(*this, DragEvent::Release, nullptr);
-}
-
-void SpaDrag::update() {
-    if (!isDone) return;
-    if (common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(), common::DragSpace::Local))
-        isDone = false;
-}
-
-void SpaDrag::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
-void SpaDrag::onTriggerStay2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
-}
-
 void SpaDrag::describe(engine::Describer<SpaDrag>& d) {
-    d.field("isStop", &SpaDrag::isStop);
-    d.field("isDone", &SpaDrag::isDone);
+    describeLockAndGlide(d);
 }
 
 void registerSpaDrag(engine::Registry& registry) {

@@ -22,42 +22,28 @@
 // none (the failure guard logs it and the event ends there). There is no trigger exit handling.
 #pragma once
 
-#include "common/drag_pattern.h"
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 #include "engine/present/assets.h"
 
 namespace care {
 
-class SpaDrag : public engine::Behaviour {
+class SpaDrag : public common::DragScript<SpaDrag> {
 public:
-    // The step lock, written by the manager: a locked object neither follows the pointer nor
-    // glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // Local units per second of the glide back.
     static constexpr float kGlideSpeed = 700.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::Local;
 
     // The dispatch table, filled when the script registers.
     static inline common::DragRows<SpaDrag> rows;
 
     void start() override;
-    void onMouseDown() override;
     void onMouseDrag() override;
-    void onMouseUp() override;
-    void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     static void describe(engine::Describer<SpaDrag>& d);
 
 private:
     int order = 0;
     bool dragged = false;
-    engine::Vector3 startPos{};
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int itemOrder = 0;

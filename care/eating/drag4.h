@@ -18,32 +18,18 @@
 // Drag4 belongs in scenes with an EatingManager.
 #pragma once
 
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace care {
 
-class Drag4 : public engine::Behaviour {
+class Drag4 : public common::DragScript<Drag4> {
 public:
-    // The step lock, written by the manager: a locked object neither follows the pointer nor
-    // glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     // The dispatch table of every Drag4.
     static inline common::DragRows<Drag4> rows;
-
-    void onMouseDown() override;
-    void onMouseDrag() override;
-    void onMouseUp() override;
-    void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     // Waits 0.2 s of game time, then switches the object's sprite renderer off (the tissue's
     // release starts it; nothing cancels it).
@@ -56,7 +42,6 @@ public:
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;

@@ -14,23 +14,17 @@
 // rows still run. The scene owns every object; the script holds none of them.
 #pragma once
 
-#include "common/drag_pattern.h"
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace care {
 
-class Drag2 : public engine::Behaviour {
+// The step lock isStop: SpaManager sets and clears it on the ship; the scene sets it on fixed
+// objects.
+class Drag2 : public common::DragScript<Drag2> {
 public:
-    // The step lock: a locked object neither follows the pointer nor glides back. SpaManager sets
-    // and clears it on the ship; the scene sets it on fixed objects.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     // The dispatch table, filled by the bath game when it registers.
     static inline common::DragRows<Drag2> rows;
@@ -39,18 +33,13 @@ public:
     bool held() const { return held_; }
 
     void onMouseDown() override;
-    void onMouseDrag() override;
     void onMouseUp() override;
-    void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     static void describe(engine::Describer<Drag2>& d);
 
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;

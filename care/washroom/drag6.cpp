@@ -43,39 +43,8 @@ void addWashroomRows() {
 
 }  // namespace
 
-void Drag6::onMouseDown() {
-    isDone = false;
-    common::playDragSound();
-    startPos = transform().position();
-    rows.dispatch(*this, DragEvent::Press, nullptr);
-}
-
-void Drag6::onMouseDrag() {
-    isDone = false;
-    if (isStop) return;
-    engine::Vector3 pointer = common::pointerWorldPoint();
-    if (!gameObject().compareTag("Finish"))
-        transform().setPosition(common::followPoint(transform().position(), pointer));
-    common::stopOwnMotion(gameObject(), /*scalePulse*/ true);
-}
-
-void Drag6::onMouseUp() {
-    if (!isStop) isDone = true;
-}
-
-void Drag6::update() {
-    if (!isDone) return;
-    if (common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(), common::DragSpace::World))
-        isDone = false;
-}
-
-void Drag6::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
 void Drag6::describe(engine::Describer<Drag6>& d) {
-    d.field("isStop", &Drag6::isStop);
-    d.field("isDone", &Drag6::isDone);
+    describeLockAndGlide(d);
 }
 
 void registerDrag6(engine::Registry& registry) {

@@ -21,39 +21,27 @@
 // while there is none (the failure guard logs it and the event ends there).
 #pragma once
 
-#include "common/drag_pattern.h"
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace care {
 
-class Drag6 : public engine::Behaviour {
+class Drag6 : public common::DragScript<Drag6> {
 public:
-    // The step lock, written by the manager: a locked object neither follows the pointer nor
-    // glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     // The dispatch table, filled by the washroom game when it registers.
     static inline common::DragRows<Drag6> rows;
 
-    void onMouseDown() override;
-    void onMouseDrag() override;
-    void onMouseUp() override;
-    void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
+    // A release only starts the glide back: the washroom has no release rows.
+    void onMouseUp() override { startGlide(); }
 
     static void describe(engine::Describer<Drag6>& d);
 
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     int childNumber = 0;

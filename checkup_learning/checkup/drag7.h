@@ -22,32 +22,21 @@
 // The check-up's keys follow its rows one hundred apart, in the order they are tested.
 #pragma once
 
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace checkup_learning {
 
-class Drag7 : public engine::Behaviour {
+class Drag7 : public common::DragScript<Drag7> {
 public:
-    // The step lock, written by the scene managers: a locked object neither follows the pointer
-    // nor glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 35.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     // The dispatch table, filled by the games that carry Drag7 when they register.
     static inline common::DragRows<Drag7> rows;
 
-    void onMouseDown() override;
-    void onMouseDrag() override;
     void onMouseUp() override;
     void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     // After 0.3 s of game time: an object named "TissuBox" goes to local (0, 0, 0) and its sprite
     // renderer is switched off. Started by every release; nothing cancels it.
@@ -58,7 +47,6 @@ public:
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;
     engine::Vector3 point2{};
