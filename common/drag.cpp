@@ -15,20 +15,11 @@ void Drag::onMouseDown() {
     glideSpace = gameObject().compareTag("Tool") && transform().parent() ? DragSpace::Local : DragSpace::World;
     startPos = positionIn(transform(), glideSpace);
     playDragSound();
-    rows.dispatch(*this, DragEvent::Press, nullptr);
-}
-
-void Drag::onMouseDrag() {
-    isDone = false;
-    if (isStop) return;
-    Vector3 pointer = pointerWorldPoint();
-    if (!gameObject().compareTag("Finish"))
-        transform().setPosition(followPoint(transform().position(), pointer));
-    stopOwnMotion(gameObject(), /*scalePulse*/ true);
+    dispatch(DragEvent::Press);
 }
 
 void Drag::onMouseUp() {
-    rows.dispatch(*this, DragEvent::Release, nullptr);
+    dispatch(DragEvent::Release);
     if (!isStop) isDone = true;
 }
 
@@ -46,22 +37,13 @@ void Drag::update() {
     }
 }
 
-void Drag::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
-void Drag::onTriggerStay2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
-}
-
 engine::Routine Drag::Hide() {
     co_await engine::waitSeconds(0.5f);
     gameObject().require<engine::Image>().setEnabled(false);
 }
 
 void Drag::describe(engine::Describer<Drag>& d) {
-    d.field("isStop", &Drag::isStop);
-    d.field("isDone", &Drag::isDone);
+    describeLockAndGlide(d);
     d.routine("Hide", &Drag::Hide);
 }
 

@@ -11,33 +11,23 @@
 // The scene owns every object; the script holds none of them.
 #pragma once
 
-#include "common/drag_pattern.h"
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace common {
 
-class Drag : public engine::Behaviour {
+class Drag : public DragScript<Drag> {
 public:
-    // The step lock, written by the scene managers: a locked object neither follows the pointer
-    // nor glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 30.0f;
+    // The space of the press point of an object that is not a tool on a holder (see glideSpace).
+    static constexpr DragSpace kGlideSpace = DragSpace::World;
 
     // The dispatch table, filled by the games that carry Drag when they register.
     static inline DragRows<Drag> rows;
 
     void onMouseDown() override;
-    void onMouseDrag() override;
     void onMouseUp() override;
     void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     // Waits 0.5 s of game time, then switches the object's image off (started by a release row;
     // nothing cancels it).
@@ -48,7 +38,7 @@ public:
 private:
     int order = 0;
     engine::Color cl{0, 0, 0, 0};
-    engine::Vector3 startPos{};  // the press point, in glideSpace
+    // startPos, the press point, is in glideSpace.
     DragSpace glideSpace = DragSpace::World;
     engine::Ref<engine::GameObject> temp;
     engine::Ref<engine::GameObject> TempParent;

@@ -27,7 +27,7 @@ void MakingDrag::start() {
 void MakingDrag::onMouseDown() {
     if (CakeMakingManager* m = kitchen()) m->TouchSound->play();
     common::pressPoint::press(*this);
-    rows.dispatch(*this, DragEvent::Press, nullptr);
+    dispatch(DragEvent::Press);
 }
 
 void MakingDrag::onMouseDrag() {
@@ -37,19 +37,11 @@ void MakingDrag::onMouseDrag() {
 void MakingDrag::onMouseUp() {
     if (common::pressPoint::release(*this))
         if (CakeMakingManager* m = kitchen()) m->LeaveSound->play();
-    rows.dispatch(*this, DragEvent::Release, nullptr);
+    dispatch(DragEvent::Release);
 }
 
 void MakingDrag::update() {
     common::pressPoint::update(*this, kGlideSpeed);
-}
-
-void MakingDrag::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
-void MakingDrag::onTriggerStay2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
 }
 
 void MakingDrag::ReActive() {
@@ -82,8 +74,7 @@ engine::Routine MakingDrag::ShowDummy() {
 }
 
 void MakingDrag::describe(engine::Describer<MakingDrag>& d) {
-    d.field("isStop", &MakingDrag::isStop);
-    d.field("isDone", &MakingDrag::isDone);
+    describeLockAndGlide(d);
     d.field("startPos", &MakingDrag::startPos);
     d.field("done2", &MakingDrag::done2);
     d.method("ReActive", &MakingDrag::ReActive);

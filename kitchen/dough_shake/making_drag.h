@@ -26,27 +26,22 @@
 //   trigger stay   5000-5100  the spoon stirring and the hand mixer mixing the bowl
 #pragma once
 
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace kitchen {
 
 class CakeMakingManager;
 
-class MakingDrag : public engine::Behaviour {
+class MakingDrag : public common::DragScript<MakingDrag> {
 public:
-    // The step lock: a locked object neither follows the pointer nor glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
     // The press point: the position at the scene's start and at every press.
-    engine::Vector3 startPos{};
+    using DragScript::startPos;
     // Sent back by the border: the next pointer release runs ReActive.
     bool done2 = false;
 
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 7.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     static inline common::DragRows<MakingDrag> rows;
 
@@ -55,8 +50,6 @@ public:
     void onMouseDrag() override;
     void onMouseUp() override;
     void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
     void ReActive();

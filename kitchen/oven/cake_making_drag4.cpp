@@ -15,7 +15,7 @@ void CakeMakingDrag4::start() {
 
 void CakeMakingDrag4::onMouseDown() {
     common::pressPoint::press(*this);
-    rows.dispatch(*this, DragEvent::Press, nullptr);
+    dispatch(DragEvent::Press);
 }
 
 void CakeMakingDrag4::onMouseDrag() {
@@ -24,19 +24,11 @@ void CakeMakingDrag4::onMouseDrag() {
 
 void CakeMakingDrag4::onMouseUp() {
     common::pressPoint::release(*this);
-    rows.dispatch(*this, DragEvent::Release, nullptr);
+    dispatch(DragEvent::Release);
 }
 
 void CakeMakingDrag4::update() {
     common::pressPoint::update(*this, kGlideSpeed);
-}
-
-void CakeMakingDrag4::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
-void CakeMakingDrag4::onTriggerStay2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
 }
 
 void CakeMakingDrag4::ReActive() {
@@ -44,8 +36,7 @@ void CakeMakingDrag4::ReActive() {
 }
 
 void CakeMakingDrag4::describe(engine::Describer<CakeMakingDrag4>& d) {
-    d.field("isStop", &CakeMakingDrag4::isStop);
-    d.field("isDone", &CakeMakingDrag4::isDone);
+    describeLockAndGlide(d);
     d.field("startPos", &CakeMakingDrag4::startPos);
     d.field("done2", &CakeMakingDrag4::done2);
     d.method("ReActive", &CakeMakingDrag4::ReActive);

@@ -21,25 +21,20 @@
 // Keys are unique across the events.
 #pragma once
 
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace kitchen {
 
-class CakeMakingDrag4 : public engine::Behaviour {
+class CakeMakingDrag4 : public common::DragScript<CakeMakingDrag4> {
 public:
-    // The step lock: a locked object neither follows the pointer nor glides back.
-    bool isStop = false;
-    // True while the object glides back to startPos.
-    bool isDone = false;
     // The press point: the position at the scene's start and at every press.
-    engine::Vector3 startPos{};
+    using DragScript::startPos;
     // Sent back by the border: the next pointer release runs ReActive.
     bool done2 = false;
 
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 7.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     static inline common::DragRows<CakeMakingDrag4> rows;
 
@@ -48,8 +43,6 @@ public:
     void onMouseDrag() override;
     void onMouseUp() override;
     void update() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
     void ReActive();

@@ -21,10 +21,7 @@ void SlushDrag::onMouseDown() {
         isStop = false;
     }
     held_ = true;
-    isDone = false;
-    common::playDragSound();
-    startPos = transform().position();
-    rows.dispatch(*this, DragEvent::Press, nullptr);
+    press();
 }
 
 void SlushDrag::onMouseDrag() {
@@ -36,23 +33,11 @@ void SlushDrag::onMouseDrag() {
 
 void SlushDrag::onMouseUp() {
     held_ = false;
-    if (!isStop) isDone = true;
-    rows.dispatch(*this, DragEvent::Release, nullptr);
-}
-
-void SlushDrag::update() {
-    if (isDone && common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(),
-                                    common::DragSpace::World))
-        isDone = false;
-}
-
-void SlushDrag::onTriggerStay2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerStay, &other.gameObject());
+    DragScript::onMouseUp();
 }
 
 void SlushDrag::describe(engine::Describer<SlushDrag>& d) {
-    d.field("isStop", &SlushDrag::isStop);
-    d.field("isDone", &SlushDrag::isDone);
+    describeLockAndGlide(d);
     d.field("once", &SlushDrag::once);
 }
 

@@ -13,23 +13,17 @@
 // good. The scene locks objects that never move (the hammer) with `isStop`.
 #pragma once
 
-#include "common/drag_pattern.h"
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace kitchen {
 
-class SlushDrag : public engine::Behaviour {
+class SlushDrag : public common::DragScript<SlushDrag> {
 public:
-    // The step lock: a locked object neither follows the pointer nor glides back.
-    bool isStop = false;
-    // True while the object glides back to its press point.
-    bool isDone = false;
     // The lock of a report stays when the object's collider comes on again.
     bool once = false;
 
     static constexpr float kGlideSpeed = 7.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     static inline common::DragRows<SlushDrag> rows;
 
@@ -43,13 +37,10 @@ public:
     void onMouseDown() override;
     void onMouseDrag() override;
     void onMouseUp() override;
-    void update() override;
-    void onTriggerStay2D(engine::Collider2D& other) override;
 
     static void describe(engine::Describer<SlushDrag>& d);
 
 private:
-    engine::Vector3 startPos{};
     bool held_ = false;
     bool reported_ = false;
 };

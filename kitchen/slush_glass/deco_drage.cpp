@@ -21,16 +21,10 @@ void DecoDrage::start() {
     startPos = transform().position();
 }
 
-void DecoDrage::update() {
-    if (isDone && common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(),
-                                    common::DragSpace::World))
-        isDone = false;
-}
-
 void DecoDrage::onMouseDown() {
     isDone = false;
     startPos = transform().position();
-    rows.dispatch(*this, DragEvent::Press, nullptr);
+    dispatch(DragEvent::Press);
 }
 
 void DecoDrage::onMouseDrag() {
@@ -59,10 +53,6 @@ void DecoDrage::backAndReActive() {
     startCoroutine("ReActive");
 }
 
-void DecoDrage::onTriggerEnter2D(engine::Collider2D& other) {
-    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
-}
-
 engine::Routine DecoDrage::ReActive() {
     co_await engine::waitSeconds(0.4f);
     isStop = false;
@@ -77,8 +67,7 @@ engine::Routine DecoDrage::ResetBool() {
 }
 
 void DecoDrage::describe(engine::Describer<DecoDrage>& d) {
-    d.field("isStop", &DecoDrage::isStop);
-    d.field("isDone", &DecoDrage::isDone);
+    describeLockAndGlide(d);
     d.field("isDone2", &DecoDrage::isDone2);
     d.routine("ReActive", &DecoDrage::ReActive);
     d.routine("ResetBool", &DecoDrage::ResetBool);

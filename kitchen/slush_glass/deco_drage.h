@@ -12,24 +12,20 @@
 // itself only starts the glide, so it has no rows.
 #pragma once
 
-#include "common/drag_rows.h"
-#include "engine/core/registry.h"
-#include "engine/core/world.h"
+#include "common/drag_script.h"
 
 namespace kitchen {
 
 class DecoManager;
 
-class DecoDrage : public engine::Behaviour {
+class DecoDrage : public common::DragScript<DecoDrage> {
 public:
-    // The step lock: while set, dragging does not move the object.
-    bool isStop = false;
-    // The glide flag: while set, the object glides back to startPos.
-    bool isDone = false;
-    // The release lock: while set, a release does not start the glide.
+    // Here the step lock isStop only keeps dragging from moving the object; whether a release
+    // starts the glide is up to the release lock: while set, a release does not start it.
     bool isDone2 = false;
 
     static constexpr float kGlideSpeed = 7.0f;
+    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     // The dispatch table, filled when the slush glass registers.
     static inline common::DragRows<DecoDrage> rows;
@@ -39,11 +35,9 @@ public:
     engine::Vector3 startPosition() const { return startPos; }
 
     void start() override;
-    void update() override;
     void onMouseDown() override;
     void onMouseDrag() override;
     void onMouseUp() override;
-    void onTriggerEnter2D(engine::Collider2D& other) override;
 
     engine::Routine ReActive();
     engine::Routine ResetBool();
@@ -57,9 +51,6 @@ public:
     DecoManager* manager() const;
 
     static void describe(engine::Describer<DecoDrage>& d);
-
-private:
-    engine::Vector3 startPos{};
 };
 
 void registerDecoDrage(engine::Registry& registry);
