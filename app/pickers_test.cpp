@@ -24,6 +24,7 @@
 #include "engine/present/audio.h"
 #include "engine/present/ui.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "shell/ads_controller.h"
 #include "shell/screens/click.h"
@@ -235,10 +236,7 @@ TEST_F(Pickers, ThePointerScriptGoesThroughThePickers) {
     auto script = playback::ScriptRunner::parseFile("scripts/roads/pickers.script");
     Sim sim("MainPage");
     const double end = script.steps().back().time + 1;
-    for (double t = 0; t < end; t += 1.0 / 60.0) {
-        script.runDue(sim.world(), t);
-        sim.frame();
-    }
+    engine::testing::playScript(sim, script, end);
     EXPECT_TRUE(script.done());
     std::vector<std::string> loads;
     for (const std::string& line : sim.log().lines())

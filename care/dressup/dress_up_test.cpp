@@ -16,6 +16,7 @@
 #include "engine/playback/script.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 
 namespace {
@@ -172,14 +173,9 @@ TEST(DressUp, ThePointerScriptDressesTheChildAndTakesThePhoto) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/dressup.script");
     Road r;
-    double t = 0;
     bool flashed = false;
-    while (t < 7) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        flashed = flashed || r.active("/Canvas/Flash");
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 7,
+                                {.afterFrame = [&](double) { flashed = flashed || r.active("/Canvas/Flash"); }});
     EXPECT_TRUE(script.done());
     EXPECT_EQ(r.sprite("/Characters/0/Shirt"), "dressShirt2");
     EXPECT_EQ(r.sprite("/Characters/0/GloveL"), "dressGloveL1");

@@ -20,6 +20,7 @@
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 
 namespace {
@@ -229,14 +230,9 @@ TEST(sleepLevel, ThePointerScriptPlaysFromDressingToTheHappyWakeUp) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/sleep.script");
     Road r;
-    double t = 0;
     bool slept = false;
-    while (t < 14.5) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        slept = slept || r.manager().lightOff();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 14.5,
+                                {.afterFrame = [&](double) { slept = slept || r.manager().lightOff(); }});
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(r.active("/Characters/0/Figure/Clothes/1"));
     EXPECT_EQ(r.sim.get<engine::SpriteRenderer>("/BedView/Blanket").sprite.name(), "sleepBlanket2");

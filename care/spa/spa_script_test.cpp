@@ -11,6 +11,7 @@
 #include "engine/playback/input_player.h"
 #include "engine/playback/script.h"
 #include "engine/services/preferences.h"
+#include "engine/testing/road.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/spa.script");
     Road r;
 
-    struct Checkpoint {
-        double at;
-        std::function<void()> check;
-    };
+    using engine::testing::Checkpoint;
     const std::string c = "/Characters/0/";
     const std::vector<Checkpoint> checks = {
         {5.5, [&] { EXPECT_TRUE(r.colliderOn("/Ball")) << "the tub is full"; }},
@@ -51,17 +49,7 @@ TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
         {13.4, [&] { EXPECT_TRUE(r.hairBlown()); }},
         {14.4, [&] { EXPECT_TRUE(r.hairCombed()); }},
     };
-    std::size_t next = 0;
-    while (r.sim.realTime() < 15.0) {
-        if (next < checks.size() && r.sim.realTime() >= checks[next].at) {
-            SCOPED_TRACE(checks[next].at);
-            checks[next].check();
-            ++next;
-        }
-        script.runDue(r.sim.world(), r.sim.realTime());
-        r.sim.frame();
-    }
-    EXPECT_EQ(next, checks.size());
+    EXPECT_EQ(engine::testing::playRoad(r.sim, script, checks, 15.0), checks.size());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(r.sim.scene(), "MainPage");
     EXPECT_EQ(engine::Prefs::getInt("home"), 1);

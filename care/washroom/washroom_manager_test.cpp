@@ -23,6 +23,7 @@
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 #include "shell/tween_helpers.h"
 
@@ -378,13 +379,9 @@ TEST(Washroomlevel, ThePointerScriptPlaysBothPassesAndTheBrushingToTheNextButton
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/washroom.script");
     Sim sim("Washroomlevel", 3);
     std::vector<std::string> scenes;
-    double t = 0;
-    while (t < 72) {
-        script.runDue(sim.world(), t);
-        sim.frame();
-        if (scenes.empty() || scenes.back() != sim.scene()) scenes.push_back(sim.scene());
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(sim, script, 72, {.afterFrame = [&](double) {
+                                    if (scenes.empty() || scenes.back() != sim.scene()) scenes.push_back(sim.scene());
+                                }});
     EXPECT_TRUE(script.done());
     EXPECT_EQ(scenes, (std::vector<std::string>{"Washroomlevel", "BrushLevel", "Washroomlevel"}));
     EXPECT_EQ(sim.world().sceneLoadCount(), 3);

@@ -24,6 +24,7 @@
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
 #include "engine/tween/tween.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 #include "shell/small_behaviours.h"
 #include "shell/tween_helpers.h"
@@ -760,14 +761,10 @@ TEST(CheckUp, ThePointerScriptPlaysFromGroupTwoToTheLevelUpPanel) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/checkup.script");
     Road r;
-    double t = 0;
     bool sawTeethGroup = false;
-    while (t < 128.5) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        t += 1.0 / 60.0;
-        if (t > 61.5 && t < 62 && near(r.pos("/Group4"), {0, 0, 0})) sawTeethGroup = true;
-    }
+    engine::testing::playScript(r.sim, script, 128.5, {.afterFrame = [&](double t) {
+                                    if (t > 61.5 && t < 62 && near(r.pos("/Group4"), {0, 0, 0})) sawTeethGroup = true;
+                                }});
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(sawTeethGroup);
     for (const char* slot : {"0", "1", "2"})

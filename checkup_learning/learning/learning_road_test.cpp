@@ -20,6 +20,7 @@
 #include "engine/present/rendering.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 
 namespace {
@@ -243,14 +244,10 @@ TEST(LearningRoad, ThePointerScriptTracesALetterAndJoinsThePairs) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/learning.script");
     Road r;
-    double t = 0;
     bool letterDone = false;
-    while (t < 12) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        t += 1.0 / 60.0;
-        if (r.m().ActivityNumber == 0 && r.m().Counter == 1) letterDone = true;
-    }
+    engine::testing::playScript(r.sim, script, 12, {.afterFrame = [&](double) {
+                                    if (r.m().ActivityNumber == 0 && r.m().Counter == 1) letterDone = true;
+                                }});
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(letterDone);
     EXPECT_EQ(r.sim.world().sceneLoadCount(), 2) << "the done button reloaded once";

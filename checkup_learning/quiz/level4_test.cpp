@@ -23,6 +23,7 @@
 #include "engine/present/rendering.h"
 #include "engine/services/application.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/tween_helpers.h"
 
 namespace {
@@ -365,19 +366,18 @@ TEST(PictureQuizRoad, ThePointerScriptAnswersTwoQuestionsAndLeavesByDone) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/quiz.script");
     Road r;
-    double t = 0;
     int marks = 0;
     unsigned wrongs = 0, sparks = 0;
     bool shown = r.markShown();
-    while (t < 14 && r.sim.scene() == "Level4b") {
-        wrongs = r.plays("wrongsound");
-        sparks = r.plays("Sparksound");
-        if (r.markShown() && !shown) ++marks;
-        shown = r.markShown();
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 14,
+                                {.more = [&] { return r.sim.scene() == "Level4b"; },
+                                 .beforeStep =
+                                     [&] {
+                                         wrongs = r.plays("wrongsound");
+                                         sparks = r.plays("Sparksound");
+                                         if (r.markShown() && !shown) ++marks;
+                                         shown = r.markShown();
+                                     }});
     EXPECT_TRUE(script.done());
     EXPECT_EQ(engine::Application::vibrationCount(), 2) << "two wrong drops";
     EXPECT_EQ(wrongs, 2u);

@@ -22,6 +22,7 @@
 #include "engine/present/audio.h"
 #include "engine/present/rendering.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "shell/screens/register_screens.h"
 #include "shell/sound_registries.h"
 
@@ -377,12 +378,7 @@ TEST(ShapePuzzleRoad, ThePointerScriptSolvesTheFirstActivity) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shapes.script");
     Road r;
-    double t = 0;
-    while (t < 10) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 10);
     EXPECT_TRUE(script.done());
     EXPECT_EQ(r.m().CurrentActivity, 1);
     EXPECT_TRUE(r.shown(r.piecesPath(1)));

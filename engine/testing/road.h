@@ -5,7 +5,10 @@
 //   ASSERT_TRUE(engine::testing::until(sim, [&] { return shown("/Panel"); }, 2));
 //   ASSERT_TRUE(engine::testing::dragOnto(sim, "/Tools/Bottle", "/Baby", [&] { return fed(); }));
 //   EXPECT_EQ(engine::testing::playRoad(sim, script, checks, 15.0), checks.size());
+//   engine::testing::playScript(sim, script, 35);
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -44,16 +47,50 @@ struct Checkpoint {
 };
 
 // Plays `script` into the sim frame by frame until `end` seconds of its clock or until `stop`
-// holds, running each checkpoint (in time order) once when its time comes; answers how many ran.
+// holds, running each checkpoint (in time order) once when its time comes, its failures traced
+// with its time; answers how many ran.
 inline std::size_t playRoad(Sim& sim, playback::ScriptRunner& script, const std::vector<Checkpoint>& checks,
                             double end, const std::function<bool()>& stop = {}) {
     std::size_t next = 0;
     while (sim.realTime() < end && !(stop && stop())) {
-        if (next < checks.size() && sim.realTime() >= checks[next].at) checks[next++].check();
+        if (next < checks.size() && sim.realTime() >= checks[next].at) {
+            SCOPED_TRACE(checks[next].at);
+            checks[next].check();
+            ++next;
+        }
         script.runDue(sim.world(), sim.realTime());
         sim.frame();
     }
     return next;
+}
+
+// What a test watches while playScript plays: each is optional.
+struct ScriptWatch {
+    // Checked before every step; the play ends when it does not hold.
+    std::function<bool()> more = {};
+    // Before the script's due lines of every step.
+    std::function<void()> beforeStep = {};
+    // After the script's due lines, before the step's frame.
+    std::function<void()> beforeFrame = {};
+    // After the frame, with the script's clock advanced past it.
+    std::function<void(double t)> afterFrame = {};
+};
+
+// Plays `script` the way `minigames --script` does, on a clock of its own that starts at 0 s
+// whatever the sim has run before: every step runs the lines due by the clock, then one frame,
+// and advances the clock by the default frame (1/60 s), while the clock is below `end`. Answers
+// the clock reached.
+inline double playScript(Sim& sim, playback::ScriptRunner& script, double end, const ScriptWatch& watch = {}) {
+    double t = 0;
+    while (t < end && !(watch.more && !watch.more())) {
+        if (watch.beforeStep) watch.beforeStep();
+        script.runDue(sim.world(), t);
+        if (watch.beforeFrame) watch.beforeFrame();
+        sim.frame();
+        t += 1.0 / 60.0;
+        if (watch.afterFrame) watch.afterFrame(t);
+    }
+    return t;
 }
 
 }  // namespace engine::testing

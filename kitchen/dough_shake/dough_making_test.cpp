@@ -16,6 +16,7 @@
 #include "engine/playback/script.h"
 #include "engine/present/rendering.h"
 #include "engine/services/application.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/kitchen_road_test.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/oven/cake_making_drag4.h"
@@ -444,14 +445,10 @@ TEST(DoughMakingRoadScript, ThePointerScriptPlaysTheWholeKitchen) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/doughmaking.script");
     DoughRoad r;
-    double t = 0;
     bool panel = false;
-    while (t < 270 && r.sim.scene() == "DoughMaking") {
-        script.runDue(r.sim.world(), t);
-        panel = panel || r.shown("/Canvas/LevelComplete");
-        r.sim.frame();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 270,
+                                {.more = [&] { return r.sim.scene() == "DoughMaking"; },
+                                 .beforeFrame = [&] { panel = panel || r.shown("/Canvas/LevelComplete"); }});
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(panel);
     EXPECT_EQ(r.sim.scene(), "CakeMaking");

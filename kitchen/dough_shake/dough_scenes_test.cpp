@@ -12,6 +12,7 @@
 #include "engine/present/rendering.h"
 #include "engine/present/ui.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/register_kitchen.h"
@@ -158,18 +159,14 @@ TEST(DoughRoad, ThePointerScriptsPlayBothRoadsToThePanel) {
         SCOPED_TRACE(c.scene);
         auto script = engine::playback::ScriptRunner::parseFile(c.script);
         Road r(c.scene);
-        double t = 0;
         bool panel = false;
         unsigned completions = 0;
-        while (t < c.end) {
-            script.runDue(r.sim.world(), t);
-            r.sim.frame();
-            t += 1.0 / 60.0;
-            if (t < c.panelBy && r.shown("/Canvas/LevelComplete")) {
-                panel = true;
-                completions = r.completions();
-            }
-        }
+        engine::testing::playScript(r.sim, script, c.end, {.afterFrame = [&](double t) {
+                                        if (t < c.panelBy && r.shown("/Canvas/LevelComplete")) {
+                                            panel = true;
+                                            completions = r.completions();
+                                        }
+                                    }});
         EXPECT_TRUE(script.done());
         EXPECT_TRUE(panel) << "the road did not reach the panel";
         EXPECT_EQ(completions, 1u);

@@ -14,6 +14,7 @@
 #include "engine/services/application.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
 #include "kitchen/dough_shake/kitchen_road_test.h"
 #include "kitchen/dough_shake/making_drag.h"
@@ -319,16 +320,13 @@ TEST(ShakeRoadScript, ThePointerScriptMakesTheFirstShake) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shake.script");
     ShakeRoad r;
-    double t = 0;
     bool decorated = false;
-    while (t < 75) {
-        script.runDue(r.sim.world(), t);
-        if (!decorated && r.sim.scene() == "Shake" && r.sim.log().count("Scene loaded: Shake") == 1)
-            decorated = r.sim.get<engine::SpriteMask>("/ShakeGlass/Face3/Spot3").enabled() &&
-                        r.sim.get<engine::SpriteMask>("/ShakeGlass/Face1/Spot7").enabled();
-        r.sim.frame();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 75, {.beforeFrame = [&] {
+                                    if (!decorated && r.sim.scene() == "Shake" &&
+                                        r.sim.log().count("Scene loaded: Shake") == 1)
+                                        decorated = r.sim.get<engine::SpriteMask>("/ShakeGlass/Face3/Spot3").enabled() &&
+                                                    r.sim.get<engine::SpriteMask>("/ShakeGlass/Face1/Spot7").enabled();
+                                }});
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(decorated);
     EXPECT_EQ(Prefs::getInt("ShakeCounter"), 1);

@@ -19,6 +19,7 @@
 #include "engine/services/application.h"
 #include "engine/services/preferences.h"
 #include "engine/testing/sim.h"
+#include "engine/testing/road.h"
 #include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
@@ -664,12 +665,7 @@ TEST(CakeMakingRoad, ThePointerScriptBakesTheCake) {
     engine::playback::registerInputVerbs();
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/oven.script");
     Road r("CakeMaking");
-    double t = 0;
-    while (t < 35) {
-        script.runDue(r.sim.world(), t);
-        r.sim.frame();
-        t += 1.0 / 60.0;
-    }
+    engine::testing::playScript(r.sim, script, 35);
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(r.shown("/Canvas/Burntpanel"));
     EXPECT_FALSE(r.shown("/Canvas/UnbakePanel"));

@@ -9,6 +9,7 @@
 
 #include "engine/playback/input_player.h"
 #include "engine/playback/script.h"
+#include "engine/testing/road.h"
 #include "kitchen/slush/slush_test_road.h"
 
 namespace {
@@ -20,10 +21,7 @@ TEST(SlushMakingScript, ThePointerRoadPlaysTheSlushToThePanel) {
     auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/slushmaking.script");
     Road r;
 
-    struct Checkpoint {
-        double at;
-        std::function<void()> check;
-    };
+    using engine::testing::Checkpoint;
     auto pours = [&](int n) { return [&r, n] { EXPECT_EQ(r.m().poursDone(), n); }; };
     const std::vector<Checkpoint> checks = {
         {6.5, [&] { EXPECT_TRUE(r.shown("/FruitSlice1")) << "cut while the fruit slid in"; }},
@@ -46,17 +44,7 @@ TEST(SlushMakingScript, ThePointerRoadPlaysTheSlushToThePanel) {
              EXPECT_TRUE(near(r.pos("/GlassLid"), {0, 0.8f, 0}));
          }},
     };
-    std::size_t next = 0;
-    while (r.sim.realTime() < 137.0) {
-        if (next < checks.size() && r.sim.realTime() >= checks[next].at) {
-            SCOPED_TRACE(checks[next].at);
-            checks[next].check();
-            ++next;
-        }
-        script.runDue(r.sim.world(), r.sim.realTime());
-        r.sim.frame();
-    }
-    EXPECT_EQ(next, checks.size());
+    EXPECT_EQ(engine::testing::playRoad(r.sim, script, checks, 137.0), checks.size());
     EXPECT_TRUE(script.done());
     EXPECT_EQ(r.sim.scene(), "Selection") << "the panel's home button leads to the kitchen picker";
     r.noExceptions();
