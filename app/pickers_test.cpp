@@ -232,8 +232,7 @@ TEST_F(Pickers, TheShakeGamesHomeLeadsBackToTheKitchenPicker) {
 // The same roads by pointer, as `minigames --script scripts/roads/pickers.script` plays them:
 // each step before the first frame whose time has reached it.
 TEST_F(Pickers, ThePointerScriptGoesThroughThePickers) {
-    playback::registerInputVerbs();
-    auto script = playback::ScriptRunner::parseFile("scripts/roads/pickers.script");
+    auto script = engine::testing::loadScript("scripts/roads/pickers.script");
     Sim sim("MainPage");
     const double end = script.steps().back().time + 1;
     engine::testing::playScript(sim, script, end);

@@ -170,8 +170,7 @@ TEST(DressUp, IsOpenedByLevelButtonSixWithTheCharacterPickedInThePopup) {
 // runs it: each step before the first frame whose time has reached it.
 TEST(DressUp, ThePointerScriptDressesTheChildAndTakesThePhoto) {
     setUp();
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/dressup.script");
+    auto script = engine::testing::loadScript("scripts/roads/dressup.script");
     Road r;
     bool flashed = false;
     engine::testing::playScript(r.sim, script, 7,

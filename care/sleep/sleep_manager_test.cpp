@@ -227,8 +227,7 @@ TEST(sleepLevel, PlaysFromTheLevelButtonThroughDressingBedToyAndLightToHome) {
 // runs it: each step before the first frame whose time has reached it.
 TEST(sleepLevel, ThePointerScriptPlaysFromDressingToTheHappyWakeUp) {
     setUp();
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/sleep.script");
+    auto script = engine::testing::loadScript("scripts/roads/sleep.script");
     Road r;
     bool slept = false;
     engine::testing::playScript(r.sim, script, 14.5,

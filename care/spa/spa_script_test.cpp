@@ -20,8 +20,7 @@ using namespace spa_test;
 TEST(SpaLevelScript, ThePointerRoadPlaysTheBathToTheHomeButton) {
     setUp();
     engine::ads::FakeAdsInstalled sdk;
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/spa.script");
+    auto script = engine::testing::loadScript("scripts/roads/spa.script");
     Road r;
 
     using engine::testing::Checkpoint;

@@ -375,8 +375,7 @@ TEST(Washroomlevel, PlaysFromTileSevenThroughBothPassesToTheBrushingScene) {
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
 TEST(Washroomlevel, ThePointerScriptPlaysBothPassesAndTheBrushingToTheNextButton) {
     setUp();
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/washroom.script");
+    auto script = engine::testing::loadScript("scripts/roads/washroom.script");
     Sim sim("Washroomlevel", 3);
     std::vector<std::string> scenes;
     engine::testing::playScript(sim, script, 72, {.afterFrame = [&](double) {

@@ -758,8 +758,7 @@ TEST(CheckUp, IsOpenedByLevelButtonSevenWithTheCharacterPickedInThePopup) {
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
 TEST(CheckUp, ThePointerScriptPlaysFromGroupTwoToTheLevelUpPanel) {
     setUp();
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/checkup.script");
+    auto script = engine::testing::loadScript("scripts/roads/checkup.script");
     Road r;
     bool sawTeethGroup = false;
     engine::testing::playScript(r.sim, script, 128.5, {.afterFrame = [&](double t) {

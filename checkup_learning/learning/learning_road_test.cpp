@@ -241,8 +241,7 @@ TEST(LearningRoad, HomeLoadsTheMainMenuAndTheFlagIsWrittenWithoutAController) {
 // The first letter traced, the done button, then the four pairs, as a pointer script
 // (scripts/roads/learning.script) run the way `minigames --script` runs it.
 TEST(LearningRoad, ThePointerScriptTracesALetterAndJoinsThePairs) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/learning.script");
+    auto script = engine::testing::loadScript("scripts/roads/learning.script");
     Road r;
     bool letterDone = false;
     engine::testing::playScript(r.sim, script, 12, {.afterFrame = [&](double) {

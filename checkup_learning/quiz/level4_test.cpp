@@ -363,8 +363,7 @@ TEST(PictureQuizPresses, DuringThePopInTheBounceAndAGlide) {
 // scripts/roads/quiz.script, run the way `minigames --script` runs it: each step before the first
 // frame whose time has reached it.
 TEST(PictureQuizRoad, ThePointerScriptAnswersTwoQuestionsAndLeavesByDone) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/quiz.script");
+    auto script = engine::testing::loadScript("scripts/roads/quiz.script");
     Road r;
     int marks = 0;
     unsigned wrongs = 0, sparks = 0;

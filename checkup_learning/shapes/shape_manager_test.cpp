@@ -375,8 +375,7 @@ namespace {
 // The first activity as a pointer script (scripts/roads/shapes.script), run the way
 // `minigames --script` runs it: each step before the first frame whose time has reached it.
 TEST(ShapePuzzleRoad, ThePointerScriptSolvesTheFirstActivity) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shapes.script");
+    auto script = engine::testing::loadScript("scripts/roads/shapes.script");
     Road r;
     engine::testing::playScript(r.sim, script, 10);
     EXPECT_TRUE(script.done());

@@ -5,6 +5,7 @@
 //   ASSERT_TRUE(engine::testing::until(sim, [&] { return shown("/Panel"); }, 2));
 //   ASSERT_TRUE(engine::testing::dragOnto(sim, "/Tools/Bottle", "/Baby", [&] { return fed(); }));
 //   EXPECT_EQ(engine::testing::playRoad(sim, script, checks, 15.0), checks.size());
+//   auto script = engine::testing::loadScript("scripts/roads/oven.script");
 //   engine::testing::playScript(sim, script, 35);
 #pragma once
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/playback/input_player.h"
 #include "engine/playback/script.h"
 #include "engine/testing/sim.h"
 
@@ -62,6 +64,12 @@ inline std::size_t playRoad(Sim& sim, playback::ScriptRunner& script, const std:
         sim.frame();
     }
     return next;
+}
+
+// The pointer script at `path`, the input verbs its lines use registered first.
+inline playback::ScriptRunner loadScript(const std::string& path) {
+    playback::registerInputVerbs();
+    return playback::ScriptRunner::parseFile(path);
 }
 
 // What a test watches while playScript plays: each is optional.

@@ -442,8 +442,7 @@ namespace {
 // The whole kitchen as a pointer script (scripts/roads/doughmaking.script), run the way
 // `minigames --script` runs it; its last tap, the panel's Next, leaves for the oven.
 TEST(DoughMakingRoadScript, ThePointerScriptPlaysTheWholeKitchen) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/doughmaking.script");
+    auto script = engine::testing::loadScript("scripts/roads/doughmaking.script");
     DoughRoad r;
     bool panel = false;
     engine::testing::playScript(r.sim, script, 270,

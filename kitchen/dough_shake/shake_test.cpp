@@ -317,8 +317,7 @@ namespace {
 // The first shake as a pointer script (scripts/roads/shake.script), run the way
 // `minigames --script` runs it: its last tap, on the next-shake button, starts the second shake.
 TEST(ShakeRoadScript, ThePointerScriptMakesTheFirstShake) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/shake.script");
+    auto script = engine::testing::loadScript("scripts/roads/shake.script");
     ShakeRoad r;
     bool decorated = false;
     engine::testing::playScript(r.sim, script, 75, {.beforeFrame = [&] {

@@ -662,8 +662,7 @@ namespace {
 // The road as a pointer script (scripts/roads/oven.script), run the way `minigames --script`
 // runs it: each step before the first frame whose time has reached it.
 TEST(CakeMakingRoad, ThePointerScriptBakesTheCake) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/oven.script");
+    auto script = engine::testing::loadScript("scripts/roads/oven.script");
     Road r("CakeMaking");
     engine::testing::playScript(r.sim, script, 35);
     EXPECT_TRUE(script.done());

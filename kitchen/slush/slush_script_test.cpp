@@ -17,8 +17,7 @@ namespace {
 using namespace slush_test;
 
 TEST(SlushMakingScript, ThePointerRoadPlaysTheSlushToThePanel) {
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/slushmaking.script");
+    auto script = engine::testing::loadScript("scripts/roads/slushmaking.script");
     Road r;
 
     using engine::testing::Checkpoint;

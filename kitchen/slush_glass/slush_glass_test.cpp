@@ -330,8 +330,7 @@ TEST(SlushGlassRoad, TheGlassBobAndTheTargetsSwitchOnWhenStartedByName) {
 
 TEST(SlushGlassScript, ThePointerRoadDecoratesAndFillsTheGlass) {
     engine::Prefs::setCurrent(nullptr);
-    engine::playback::registerInputVerbs();
-    auto script = engine::playback::ScriptRunner::parseFile("scripts/roads/slushglass.script");
+    auto script = engine::testing::loadScript("scripts/roads/slushglass.script");
     Road r;
 
     const std::vector<engine::testing::Checkpoint> checks = {
