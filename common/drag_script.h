@@ -93,4 +93,43 @@ protected:
     }
 };
 
+// The press-point drag of the kitchen and oven scripts (common::pressPoint) on DragScript: the
+// press point is recorded at the start and at every press and shown to scenes; the border sends
+// an object back and marks it with done2 until the next pointer release. Derived gives
+// kGlideSpeed, its rows and any sounds of its own.
+template <class Derived>
+class PressPointDrag : public DragScript<Derived> {
+public:
+    // The press point: the position at the scene's start and at every press.
+    using DragScript<Derived>::startPos;
+    // Sent back by the border: the next pointer release runs ReActive.
+    bool done2 = false;
+
+    static constexpr DragSpace kGlideSpace = DragSpace::World;
+
+    void start() override { startPos = this->transform().position(); }
+    void onMouseDown() override {
+        pressPoint::press(*this);
+        this->dispatch(DragEvent::Press);
+    }
+    void onMouseDrag() override { pressPoint::drag(*this); }
+    void onMouseUp() override {
+        pressPoint::release(*this);
+        this->dispatch(DragEvent::Release);
+    }
+    void update() override { pressPoint::update(static_cast<Derived&>(*this), Derived::kGlideSpeed); }
+
+    // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
+    void ReActive() { pressPoint::reActive(*this); }
+
+protected:
+    // The fields and the method every such script shows to scenes.
+    static void describePressPoint(engine::Describer<Derived>& d) {
+        DragScript<Derived>::describeLockAndGlide(d);
+        d.field("startPos", &PressPointDrag::startPos);
+        d.field("done2", &PressPointDrag::done2);
+        d.method("ReActive", &PressPointDrag::ReActive);
+    }
+};
+
 }  // namespace common

@@ -20,32 +20,16 @@ CakeMakingManager* MakingDrag::kitchen() const {
     return kitchenOf(*this);
 }
 
-void MakingDrag::start() {
-    startPos = transform().position();
-}
-
 void MakingDrag::onMouseDown() {
     if (CakeMakingManager* m = kitchen()) m->TouchSound->play();
     common::pressPoint::press(*this);
     dispatch(DragEvent::Press);
 }
 
-void MakingDrag::onMouseDrag() {
-    common::pressPoint::drag(*this);
-}
-
 void MakingDrag::onMouseUp() {
     if (common::pressPoint::release(*this))
         if (CakeMakingManager* m = kitchen()) m->LeaveSound->play();
     dispatch(DragEvent::Release);
-}
-
-void MakingDrag::update() {
-    common::pressPoint::update(*this, kGlideSpeed);
-}
-
-void MakingDrag::ReActive() {
-    common::pressPoint::reActive(*this);
 }
 
 MakingDrag& makeDraggable(GameObject& obj) {
@@ -74,10 +58,7 @@ engine::Routine MakingDrag::ShowDummy() {
 }
 
 void MakingDrag::describe(engine::Describer<MakingDrag>& d) {
-    describeLockAndGlide(d);
-    d.field("startPos", &MakingDrag::startPos);
-    d.field("done2", &MakingDrag::done2);
-    d.method("ReActive", &MakingDrag::ReActive);
+    describePressPoint(d);
     d.routine("ShowDummy", &MakingDrag::ShowDummy);
 }
 

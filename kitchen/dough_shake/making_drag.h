@@ -32,27 +32,17 @@ namespace kitchen {
 
 class CakeMakingManager;
 
-class MakingDrag : public common::DragScript<MakingDrag> {
+class MakingDrag : public common::PressPointDrag<MakingDrag> {
 public:
-    // The press point: the position at the scene's start and at every press.
-    using DragScript::startPos;
-    // Sent back by the border: the next pointer release runs ReActive.
-    bool done2 = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 7.0f;
-    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     static inline common::DragRows<MakingDrag> rows;
 
-    void start() override;
+    // The press and the release play the kitchen's touch and leave sounds.
     void onMouseDown() override;
-    void onMouseDrag() override;
     void onMouseUp() override;
-    void update() override;
 
-    // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
-    void ReActive();
     // Started (and restarted) by name by the cone's press: hides the decoration preview 1 s later.
     engine::Routine ShowDummy();
 

@@ -9,37 +9,8 @@ namespace kitchen {
 using common::DragEvent;
 using engine::GameObject;
 
-void CakeMakingDrag4::start() {
-    startPos = transform().position();
-}
-
-void CakeMakingDrag4::onMouseDown() {
-    common::pressPoint::press(*this);
-    dispatch(DragEvent::Press);
-}
-
-void CakeMakingDrag4::onMouseDrag() {
-    common::pressPoint::drag(*this);
-}
-
-void CakeMakingDrag4::onMouseUp() {
-    common::pressPoint::release(*this);
-    dispatch(DragEvent::Release);
-}
-
-void CakeMakingDrag4::update() {
-    common::pressPoint::update(*this, kGlideSpeed);
-}
-
-void CakeMakingDrag4::ReActive() {
-    common::pressPoint::reActive(*this);
-}
-
 void CakeMakingDrag4::describe(engine::Describer<CakeMakingDrag4>& d) {
-    describeLockAndGlide(d);
-    d.field("startPos", &CakeMakingDrag4::startPos);
-    d.field("done2", &CakeMakingDrag4::done2);
-    d.method("ReActive", &CakeMakingDrag4::ReActive);
+    describePressPoint(d);
 }
 
 void registerCakeMakingDrag4(engine::Registry& registry) {

@@ -25,27 +25,12 @@
 
 namespace kitchen {
 
-class CakeMakingDrag4 : public common::DragScript<CakeMakingDrag4> {
+class CakeMakingDrag4 : public common::PressPointDrag<CakeMakingDrag4> {
 public:
-    // The press point: the position at the scene's start and at every press.
-    using DragScript::startPos;
-    // Sent back by the border: the next pointer release runs ReActive.
-    bool done2 = false;
-
     // World units per second of the glide back.
     static constexpr float kGlideSpeed = 7.0f;
-    static constexpr common::DragSpace kGlideSpace = common::DragSpace::World;
 
     static inline common::DragRows<CakeMakingDrag4> rows;
-
-    void start() override;
-    void onMouseDown() override;
-    void onMouseDrag() override;
-    void onMouseUp() override;
-    void update() override;
-
-    // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
-    void ReActive();
 
     static void describe(engine::Describer<CakeMakingDrag4>& d);
 };
