@@ -843,7 +843,7 @@ void World::loadSceneNow(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw SceneLoadError("cannot read " + file.string());
-    loadSceneFromJson(parseSceneText(text.str(), file.string()), file.string());
+    loadSceneFromText(text.str(), file.string());
 }
 
 void World::unloadScene() {
