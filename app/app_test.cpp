@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "app/options.h"
 
 namespace {
@@ -79,6 +81,29 @@ TEST(App, HeadlessRunOfAFixtureSceneLogsItsLoad) {
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("\"scene\": \"Fixture\""), std::string::npos);
+}
+
+// The slush glass's pointer road played by the program: the full glass loads the feeding game,
+// which takes the ice cream (it moves in to its place and the route flag is used up).
+TEST(App, TheSlushGlassRoadHandsTheIceCreamToTheFeedingGame) {
+    std::string prefs = ::testing::TempDir() + "slush_prefs.json";
+    std::string dump = ::testing::TempDir() + "slush_dump.json";
+    std::filesystem::remove(prefs);
+    AppRun r = runApp("--headless --scene SlushGlass --script scripts/roads/slushglass.script --frames 1080 --prefs " +
+                      prefs + " --dump " + dump);
+    EXPECT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Scene loaded: EatingLevel"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("Exception in"), std::string::npos) << r.out;
+    std::ifstream in(dump);
+    nlohmann::json state = nlohmann::json::parse(in);
+    EXPECT_EQ(state["scene"], "EatingLevel");
+    EXPECT_EQ(state["preferences"]["cone"]["int"], 0);
+    const nlohmann::json* iceCream = nullptr;
+    for (const auto& o : state["objects"])
+        if (o["name"] == "iceCream") iceCream = &o;
+    ASSERT_NE(iceCream, nullptr);
+    EXPECT_NEAR((*iceCream)["position"][0].get<double>(), 0, 1e-4);
+    EXPECT_NEAR((*iceCream)["position"][1].get<double>(), -2.22, 1e-4);
 }
 
 TEST(App, UnknownSceneAndBadOptionsFailWithAMessage) {

@@ -4,7 +4,7 @@
 #include "checkup_learning/checkup/drag7.h"
 #include "checkup_learning/learning/learning_drag_rows.h"
 #include "checkup_learning/learning/learning_manager.h"
-#include "checkup_learning/quiz/quiz_drag_rows.h"
+#include "checkup_learning/quiz/level4.h"
 #include "checkup_learning/shapes/shape_manager.h"
 #include "common/register_common.h"
 #include "engine/core/registry.h"
@@ -16,7 +16,7 @@ void registerCheckupLearning() {
     common::registerCommon();
     registerDrag7(engine::Registry::global());
     registerCheckUp(engine::Registry::global());
-    addQuizDragRows();
+    registerQuiz(engine::Registry::global());
     registerLearning(engine::Registry::global());
     addLearningDragRows();
     registerShapes(engine::Registry::global());

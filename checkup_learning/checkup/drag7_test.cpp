@@ -1,5 +1,6 @@
-// Drag7 on small fixture scenes with stand-ins for the learning scene's and the picture quiz's
-// managers, and its plucker-and-bin rows on the real check-up scene.
+// Drag7 on small fixture scenes with the learning scene's manager with one letter, and its
+// plucker-and-bin rows on the real check-up scene. The picture quiz's rows are played against the
+// quiz itself (checkup_learning/quiz/level4_test.cpp).
 #include "checkup_learning/checkup/drag7.h"
 
 #include <string>
@@ -8,8 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "checkup_learning/checkup/check_up_manager.h"
-#include "checkup_learning/learning/learning_drag_rows.h"
-#include "checkup_learning/quiz/quiz_drag_rows.h"
+#include "checkup_learning/learning/learning_manager.h"
 #include "checkup_learning/register_checkup_learning.h"
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
@@ -23,49 +23,14 @@ namespace {
 
 using checkup_learning::checkUpManager;
 using checkup_learning::Drag7;
+using checkup_learning::LearningManager;
 using engine::GameObject;
 using engine::Json;
 using engine::Vector3;
 using engine::testing::Sim;
 
-// Records every call Drag7 makes on the quiz's and the learning scene's managers.
-class StandInManagers : public engine::Behaviour,
-                        public checkup_learning::QuizAnswers,
-                        public checkup_learning::ColourTargets {
-public:
-    static inline engine::Ref<StandInManagers> Instance;
-    std::vector<std::string> calls;
-
-    void awake() override { Instance = this; }
-    void WriteAnswer(GameObject& choice, GameObject& mark) override {
-        calls.push_back("WriteAnswer " + choice.name + " " + mark.name);
-    }
-    void WrongClick(GameObject& choice) override { calls.push_back("WrongClick " + choice.name); }
-    void ColorCollider(GameObject& tool, GameObject& target) override {
-        calls.push_back("ColorCollider " + tool.name + " " + target.name);
-    }
-    static void describe(engine::Describer<StandInManagers>&) {}
-};
-
 void setUp() {
     checkup_learning::registerCheckupLearning();
-    if (!engine::Registry::global().find("StandInManagers"))
-        engine::Registry::global().add<StandInManagers>("StandInManagers");
-}
-
-// Installs the stand-ins as the live instances, or none.
-void installStandIns(bool on) {
-    if (on) {
-        checkup_learning::level4Instance = []() -> checkup_learning::QuizAnswers* {
-            return StandInManagers::Instance.get();
-        };
-        checkup_learning::learningManagerInstance = []() -> checkup_learning::ColourTargets* {
-            return StandInManagers::Instance.get();
-        };
-    } else {
-        checkup_learning::level4Instance = nullptr;
-        checkup_learning::learningManagerInstance = nullptr;
-    }
 }
 
 Json box(float w = 1, float h = 1) {
@@ -80,25 +45,55 @@ Json draggable(const std::string& name, float x, float y, const std::string& tag
     return o;
 }
 
-// A target with a trigger collider at (x, y).
+// A target with a trigger collider at (x, y); a "ClothDust" one is a trace point, with its mask off.
 Json target(const std::string& name, float x, float y, const std::string& tag = "Untagged") {
-    return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", Json::array({box()})}};
+    Json components = Json::array({box()});
+    if (tag == "ClothDust")
+        components.push_back(Json{{"type", "SpriteMask"}, {"sprite", "circle"}, {"enabled", false}});
+    return Json{{"name", name}, {"tag", tag}, {"position", {x, y, 0}}, {"components", components}};
 }
 
-// The drag scripts' test scene with the stand-in managers.
-Json scene(const std::string& name, Json objects) {
-    objects.push_back(
-        Json{{"name", "Managers"}, {"components", Json::array({Json{{"type", "StandInManagers"}}})}});
+// The learning scene's manager "Learning" with six letters and five numbers; letter 0 holds two
+// trace points far off, so that one point revealed completes nothing.
+Json learningManager() {
+    auto group = [](const std::string& name, int count) {
+        Json children = Json::array();
+        for (int i = 0; i < count; ++i) children.push_back(Json{{"name", name + std::to_string(i)}});
+        return Json{{"name", name}, {"children", children}};
+    };
+    Json letters = group("Letters", LearningManager::kLetters);
+    letters["children"][0]["children"] = Json::array({group("Points", 2), Json{{"name", "Hint"}}});
+    Json effect = {{"name", "Effect"}, {"components", Json::array({Json{{"type", "ParticleSystem"}}})}};
+    Json manager = {{"type", "LearningManager"},
+                    {"AlphabetsParent", "/Board/Letters"},
+                    {"NumberParent", "/Board/Numbers"},
+                    {"FullEffects", Json::array({"/Board/Effect"})}};
+    return Json{{"name", "Board"},
+                {"position", {0, -20, 0}},
+                {"components", Json::array({manager})},
+                {"children", Json::array({letters, group("Numbers", LearningManager::kNumbers), effect})}};
+}
+
+// The drag scripts' test scene with, unless told not to, the learning scene's manager.
+Json scene(const std::string& name, Json objects, bool withLearning = true) {
+    if (withLearning) objects.push_back(learningManager());
     return drag_test::dragScene(name, objects);
+}
+
+// Whether the colour row revealed the trace point `path`: its collider off, its mask on, and the
+// learning manager counted one point.
+bool revealed(Sim& sim, const std::string& path) {
+    return !sim.get<engine::BoxCollider2D>(path).enabled() && sim.get<engine::SpriteMask>(path).enabled() &&
+           sim.get<LearningManager>("/Board").maskCounter == 1;
 }
 
 bool near(Vector3 a, Vector3 b, float eps = 1e-3f) {
     return Vector3::Distance(a, b) <= eps;
 }
 
-// ---- the rows that reach the quiz and the learning scene -------------------------------------------
+// ---- the row that reaches the learning scene ---------------------------------------------------------
 
-TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
+TEST(Drag7, ContactRowsReachTheLearningSceneThroughItsInstance) {
     setUp();
     struct Case {
         const char* what;
@@ -106,23 +101,13 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         const char* ownTag;
         const char* otherName;
         const char* otherTag;
-        std::vector<std::string> calls;
+        bool reveals = false;  // the learning manager reveals the touched trace point
     };
     const Case cases[] = {
-        {"a right answer", "Choice", "Player", "QMark", "Untagged", {"WriteAnswer Choice QMark"}},
-        {"a wrong answer", "Choice", "Tool", "QMark", "Untagged", {"WrongClick Choice"}},
-        {"a choice on something else", "Choice", "Player", "Mark", "Untagged", {}},
-        {"an untagged choice", "Choice", "Untagged", "QMark", "Untagged", {}},
-        {"the colour tool on a cloth",
-         "ColorTool",
-         "Untagged",
-         "Cloth",
-         "ClothDust",
-         {"ColorCollider ColorTool Cloth"}},
-        {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged", {}},
-        {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust", {}},
+        {"the colour tool on a cloth", "ColorTool", "Untagged", "Cloth", "ClothDust", true},
+        {"the colour tool on an untagged cloth", "ColorTool", "Untagged", "Cloth", "Untagged"},
+        {"another tool on a cloth", "Brush2", "Untagged", "Cloth", "ClothDust"},
     };
-    installStandIns(true);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Sim sim(scene("Level4", Json::array({draggable(c.ownName, -3, 0, c.ownTag),
@@ -133,28 +118,27 @@ TEST(Drag7, ContactRowsReachTheQuizAndTheLearningSceneThroughTheirInstances) {
         sim.frames(3);
         sim.release();
         sim.frame();
-        EXPECT_EQ(sim.get<StandInManagers>("Managers").calls, c.calls);
+        if (c.otherTag == std::string("ClothDust")) {
+            EXPECT_EQ(revealed(sim, c.otherName), c.reveals);
+        }
         EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
     }
-    installStandIns(false);
 }
 
 TEST(Drag7, RowsWhoseManagerIsMissingEndTheirHandlerWithALogLine) {
     setUp();
-    installStandIns(false);
     const char* rows[][4] = {{"Choice", "Player", "QMark", "Untagged"},
                              {"ColorTool", "Untagged", "Cloth", "ClothDust"},
                              {"meter", "Untagged", "MouthCollider", "Untagged"}};
     for (auto& row : rows) {
         SCOPED_TRACE(row[0]);
-        Sim sim(
-            scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])})));
+        Sim sim(scene("Level4", Json::array({draggable(row[0], -3, 0, row[1]), target(row[2], 3, 0, row[3])}),
+                      /*withLearning*/ false));
         sim.press(row[0]);
         sim.frame();
         sim.moveTo(3, 0);
         sim.frames(3);
         EXPECT_TRUE(sim.log().contains("Exception in Drag7")) << ::testing::PrintToString(sim.log().lines());
-        EXPECT_TRUE(sim.get<StandInManagers>("Managers").calls.empty());
         EXPECT_TRUE(near(sim.obj(row[0]).transform().position(), {3, 0, 0})) << "the drag itself goes on";
     }
 }
@@ -210,7 +194,6 @@ TEST(Drag7, AReleasedToolGlidesBackAtThirtyFiveUnitsPerSecond) {
 
 TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
     setUp();
-    installStandIns(true);
     for (const char* name : {"Learning", "checkup"}) {
         SCOPED_TRACE(name);
         const bool learning = std::string(name) == "Learning";
@@ -221,7 +204,7 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
         EXPECT_EQ(near(sim.obj("ColorTool").transform().position(), {2, -1, 0}), learning);
         sim.moveTo(3, 1);
         sim.frames(3);
-        EXPECT_EQ(sim.get<StandInManagers>("Managers").calls.size(), learning ? 1u : 0u)
+        EXPECT_EQ(revealed(sim, "Cloth"), learning)
             << "without a press it reaches the cloth only where it tracks the pointer";
         sim.press("ColorTool");
         sim.frame();
@@ -230,7 +213,6 @@ TEST(Drag7, TheColourToolSitsUnderThePointerEveryFrameOnlyInTheLearningScene) {
         EXPECT_EQ(near(sim.obj("ColorTool").transform().position(), {3, 1, 0}), learning)
             << "its glide back never shows where it tracks the pointer";
     }
-    installStandIns(false);
 }
 
 TEST(Drag7, TheTissueShowsOnPressAndIsPutBackAndHiddenAfterEachRelease) {

@@ -1,6 +1,7 @@
 #include "checkup_learning/learning/learning_drag_rows.h"
 
 #include "checkup_learning/checkup/drag7.h"
+#include "checkup_learning/learning/learning_manager.h"
 #include "engine/core/errors.h"
 
 namespace checkup_learning {
@@ -10,25 +11,15 @@ using common::named;
 using common::otherTagged;
 using engine::GameObject;
 
-namespace {
-
-ColourTargets& learning() {
-    ColourTargets* l = learningManagerInstance ? learningManagerInstance() : nullptr;
-    if (!l) throw engine::MissingReference("there is no LearningManager instance");
-    return *l;
-}
-
-GameObject& own(Drag7& d) {
-    return d.gameObject();
-}
-
-}  // namespace
-
 void addLearningDragRows() {
     Drag7::rows.add({
         {5200, DragEvent::TriggerEnter,
          [](Drag7& d, GameObject* o) { return named(d, "ColorTool") && otherTagged(o, "ClothDust"); },
-         [](Drag7& d, GameObject* o) { learning().ColorCollider(own(d), *o); }},
+         [](Drag7& d, GameObject* o) {
+             LearningManager* learning = LearningManager::instance.get();
+             if (!learning) throw engine::MissingReference("there is no LearningManager instance");
+             learning->ColorCollider(d.gameObject(), *o);
+         }},
     });
 }
 

@@ -3,21 +3,19 @@
 #include "common/drag_pattern.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
+#include "kitchen/slush_glass/deco_drag_rows.h"
 #include "kitchen/slush_glass/deco_manager.h"
 #include "shell/tween_helpers.h"
 
 namespace kitchen {
 
-using engine::GameObject;
+using common::DragEvent;
 
-namespace {
-
-// The manager of the scene; a scene without one logs the skipped report.
-DecoManager* manager() {
-    return DecoManager::Instance().get();
+DecoManager* DecoDrage::manager() const {
+    DecoManager* m = DecoManager::Instance().get();
+    if (m && &m->gameObject().world() == &gameObject().world()) return m;
+    return nullptr;
 }
-
-}  // namespace
 
 void DecoDrage::start() {
     startPos = transform().position();
@@ -32,9 +30,7 @@ void DecoDrage::update() {
 void DecoDrage::onMouseDown() {
     isDone = false;
     startPos = transform().position();
-    auto* m = manager();
-    if (gameObject().name == "TickButton" && m) m->GridTickClick();
-    if (gameObject().compareTag("Player") && m) m->ChangeGlass(gameObject());
+    rows.dispatch(*this, DragEvent::Press, nullptr);
 }
 
 void DecoDrage::onMouseDrag() {
@@ -64,33 +60,7 @@ void DecoDrage::backAndReActive() {
 }
 
 void DecoDrage::onTriggerEnter2D(engine::Collider2D& other) {
-    GameObject& o = other.gameObject();
-    GameObject& self = gameObject();
-    if (self.name == "Knife" && o.compareTag("fruit")) {
-        if (auto* box = self.getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
-        if (auto* box = o.getComponent<engine::BoxCollider2D>()) box->setEnabled(false);
-        lock();
-        startCoroutine(ResetBool(), "ResetBool");
-    }
-    if (o.name == "Black Strip") {
-        lock();
-        backAndReActive();
-    }
-    if (self.name == "Ribbons" && o.name == "RibbonCollider") {
-        lock();
-        if (auto* m = manager()) m->changeRibbon(self, o);
-        backAndReActive();
-    }
-    if (self.compareTag("straw") && o.name == "StrawCollider") {
-        lock();
-        if (auto* m = manager()) m->changeStraw(self, o);
-        backAndReActive();
-    }
-    if (self.name == "Candies" && o.name == "CandyCollider") {
-        lock();
-        if (auto* m = manager()) m->changeCandy(self, o);
-        backAndReActive();
-    }
+    rows.dispatch(*this, DragEvent::TriggerEnter, &other.gameObject());
 }
 
 engine::Routine DecoDrage::ReActive() {
@@ -116,6 +86,7 @@ void DecoDrage::describe(engine::Describer<DecoDrage>& d) {
 
 void registerDecoDrage(engine::Registry& registry) {
     registry.add<DecoDrage>("DecoDrage");
+    addDecoDragRows();
 }
 
 }  // namespace kitchen

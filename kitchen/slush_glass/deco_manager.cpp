@@ -4,6 +4,7 @@
 
 #include "common/helpers.h"
 #include "engine/core/errors.h"
+#include "engine/physics/physics.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
 #include "engine/services/random.h"
@@ -145,6 +146,11 @@ void DecoManager::changeCandy(GameObject& obj, GameObject& collision) {
     place(collision, &obj.require<engine::SpriteRenderer>().sprite, b3);
 }
 
+void DecoManager::bob(GameObject& glass, float dy) {
+    const Vector3 p = glass.transform().position();
+    common::slideWorld(glass, {p.x, p.y + dy, 0}, 0.5f);
+}
+
 void DecoManager::showGroup(int group) {
     for (int i = 0; i < 3; ++i) engine::at(decos, i)->setActive(i == group);
 }
@@ -166,6 +172,32 @@ void DecoManager::Home() {
 
 void DecoManager::Repaly() {
     gameObject().world().reloadScene();
+}
+
+engine::Routine DecoManager::GlassAnim() {
+    if (!anim) co_return;
+    co_await engine::waitSeconds(1);
+    for (const ObjectRef& glass : Glasses) {
+        engine::guard("DecoManager.GlassAnim", [&] { bob(*glass, 0.2f); });
+        startCoroutine(GlassAnim1(glass), "GlassAnim1");
+        co_await engine::waitSeconds(1);
+    }
+    startCoroutine("GlassAnim");
+}
+
+engine::Routine DecoManager::GlassAnim1(ObjectRef obj) {
+    co_await engine::waitSeconds(1);
+    engine::guard("DecoManager.GlassAnim1", [&] { bob(*obj, -0.2f); });
+}
+
+engine::Routine DecoManager::colliderOn() {
+    co_await engine::waitSeconds(2);
+    GameObject& glass = *CurrentGlass;
+    for (const char* target : {"StrawCollider", "CandyCollider", "RibbonCollider"}) {
+        engine::Transform* child = glass.transform().find(target);
+        if (!child) throw engine::MissingReference(glass.path() + " has no child " + target);
+        child->gameObject().require<engine::BoxCollider2D>().setEnabled(true);
+    }
 }
 
 void DecoManager::describe(engine::Describer<DecoManager>& d) {
@@ -217,6 +249,9 @@ void DecoManager::describe(engine::Describer<DecoManager>& d) {
     d.method("Next", &M::Next);
     d.method("Repaly", &M::Repaly);
     d.routine("LevelCompleted", &M::LevelCompleted);
+    d.routine("GlassAnim", &M::GlassAnim);
+    d.routine("GlassAnim1", &M::GlassAnim1);
+    d.routine("colliderOn", &M::colliderOn);
 }
 
 void registerDecoManager(engine::Registry& registry) {

@@ -6,6 +6,10 @@
 // is no layer, so the fill button does nothing. Ribbons, straws and candies dragged onto the
 // glass's targets (reported by DecoDrage) change the targets' pictures; one of each kind, or the
 // tick button, shows the completion panel 2 s later.
+//
+// GlassAnim bobs the choice glasses one after the other while the grid is open, and colliderOn
+// switches the glass's three targets on 2 s after it starts. The scene may start them by name;
+// it authors the targets switched on and starts neither.
 #pragma once
 #include <string>
 #include <vector>
@@ -68,6 +72,9 @@ public:
     void Home();
     void Next() {}
     void Repaly();
+    engine::Routine GlassAnim();
+    engine::Routine GlassAnim1(ObjectRef obj);
+    engine::Routine colliderOn();
 
     float fill() const { return FillValue; }
     bool filling() const { return isFilling; }
@@ -86,6 +93,8 @@ private:
 
     void colourPressed(int colour);
     void showGroup(int group);
+    // A choice glass's bob: to its x and its y moved by `dy`, at z 0, in 0.5 s, linear.
+    void bob(engine::GameObject& glass, float dy);
     // The picture, full alpha, the count of first placements and the burst of one placement.
     void place(engine::GameObject& collision, const engine::Sprite* sprite, bool& kindPlaced);
 };
