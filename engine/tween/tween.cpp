@@ -82,12 +82,10 @@ struct Callbacks {
 };
 
 // What every pass reads comes first, so that a pass over many tweens reads little memory: the
-// first loop stays within the first 64 bytes, the step of a plain tween within the first 112
-// (its callbacks and its object's transform included, so a step never reads the object itself).
+// marking stays within the first 64 bytes, the step of a plain tween within the first 128 (its
+// callbacks and its object's transform included, so a step never reads the object itself).
 struct Rec {
     Ref<GameObject> obj;
-    std::unique_ptr<Callbacks> cb;
-    Transform* tr = nullptr;  // the object's, which it keeps for life; set when stored
     Kind kind = Kind::moveTo;
     Phase phase = Phase::waiting;
     bool isLocal = false;
@@ -99,16 +97,24 @@ struct Rec {
     LoopType loop = LoopType::none;
     Ease ease = Ease::easeOutExpo;
     int64_t createdFrame = 0;
-    float delay = 0.0f;    // left to wait
-    float step = 0.0f;     // time to advance in this pass
+    float delay = 0.0f;  // left to wait
+    float step = 0.0f;   // time to advance in this pass
+    // Whether the object is alive and active in its hierarchy, as worked out when the object
+    // trees had seen `treesSeen` changes (every destruction is one): while they have seen no
+    // other, the marking reads this rather than the object and its handle.
+    uint64_t treesSeen = 0;
+    bool objAlive = false;
+    bool objActive = false;
     float time = 1.0f;
     float elapsed = 0.0f;  // in the current leg
     EaseFunction easeFn = nullptr;
     uint32_t objSlot = 0;  // the object's handle slot, where the system lists its tweens
-    Vector3 from, to;     // the ends of the interpolation, read when the tween starts
-    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
-    Vector3 base;         // relative kinds: the value without the offset (local position or scale)
-    Vector3 lastWritten;  // relative kinds: what was written last, to notice other code's changes
+    Vector3 from, to;      // the ends of the interpolation, read when the tween starts
+    std::unique_ptr<Callbacks> cb;
+    Transform* tr = nullptr;  // the object's, which it keeps for life; set when stored
+    Vector3 target;           // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
+    Vector3 base;             // relative kinds: the value without the offset (local position or scale)
+    Vector3 lastWritten;      // relative kinds: what was written last, to notice other code's changes
     Quaternion baseRot, lastRot, lastLeft, lastRight;
 };
 
@@ -237,13 +243,19 @@ void TweenSystem::prepare(Rec& r, const TimeState& ts) {
         mayHaveEnded_ = true;
         return;
     }
-    GameObject* g = r.obj.get();
-    if (!g) {
+    const uint64_t trees = GameObject::hierarchyChangeCount();
+    if (r.treesSeen != trees) {
+        const GameObject* g = r.obj.get();
+        r.objAlive = g != nullptr;
+        r.objActive = g && g->activeInHierarchy();
+        r.treesSeen = trees;
+    }
+    if (!r.objAlive) {
         r.phase = Phase::ended;
         mayHaveEnded_ = true;
         return;
     }
-    if (r.paused || !g->activeInHierarchy()) {
+    if (r.paused || !r.objActive) {
         if (r.phase == Phase::waiting) mayWait_ = true;
         return;
     }
@@ -259,7 +271,7 @@ void TweenSystem::prepare(Rec& r, const TimeState& ts) {
             r.delay = 0.0f;
         }
         mayHaveEnded_ = true;  // it may replace another, or be dropped
-        begin(r, *g);
+        begin(r, *r.obj.unsafeRaw());
         if (r.phase != Phase::running) return;
     }
     r.step = dt;
