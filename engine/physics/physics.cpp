@@ -401,6 +401,7 @@ struct PhysicsSystem::Impl {
     // for it; pairs of proxies whose grown boxes overlap, sorted, kept from step to step.
     struct Proxy {
         Ref<Collider2D> collider;
+        const Transform* transform = nullptr;  // the collider's, which it keeps for life
         B2Shape shape;
         b2AABB aabb;
         uint64_t built = 0;  // Transform::changeCount() when the shape was built
@@ -723,7 +724,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (c->destroyed() || !c->enableNotified()) continue;
         Vector2 dims = c->dimensions();
         Proxy* p = proxyOf(*c);
-        if (p && p->offset == c->offset && p->dimensions == dims && c->transform().unchangedSince(p->built)) {
+        if (p && p->offset == c->offset && p->dimensions == dims && p->transform->unchangedSince(p->built)) {
             // Unchanged since its shape was built.
         } else {
             ColliderShape s;
@@ -777,6 +778,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (Collider2D* c = p.collider.get(); c && c->proxy_ == id) c->proxy_ = -1;
         tree.DestroyProxy(id);
         p.collider.reset();
+        p.transform = nullptr;
         p.live = false;
         liveProxies[k] = liveProxies.back();
         liveProxies.pop_back();
@@ -792,6 +794,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (static_cast<std::size_t>(id) >= proxies.size()) proxies.resize(static_cast<std::size_t>(id) + 1);
         Proxy& p = proxies[static_cast<std::size_t>(id)];
         p.collider = c;
+        p.transform = &c->transform();
         p.shape = n.shape;
         p.aabb = n.aabb;
         p.built = now;
