@@ -56,6 +56,15 @@ bool glideStep(engine::Transform& t, Vector3 target, float maxStep, DragSpace sp
     return positionIn(t, space) == target;
 }
 
+void pauseHelpers(engine::GameObject& obj) {
+    if (auto* pulse = obj.getComponent<shell::ScaleHelper2>()) pulse->setEnabled(false);
+    if (auto* mover = obj.getComponent<shell::MoveHelperGen>()) mover->setEnabled(false);
+}
+
+void resumePulse(engine::GameObject& obj) {
+    if (auto* pulse = obj.getComponent<shell::ScaleHelper2>()) pulse->setEnabled(true);
+}
+
 engine::GameObject& parentOf(engine::GameObject& obj) {
     engine::Transform* p = obj.transform().parent();
     if (!p) throw engine::MissingReference("'" + obj.name + "' has no parent");

@@ -23,6 +23,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
+#include "engine/input/input.h"
 
 namespace common {
 
@@ -67,5 +68,71 @@ bool glideStep(engine::Transform& t, engine::Vector3 target, float maxStep, Drag
 
 // The object's parent; throws MissingReference when it is a root.
 engine::GameObject& parentOf(engine::GameObject& obj);
+
+// Switches the object's ScaleHelper2 and MoveHelperGen off, each when it has one (which pauses
+// every tween of the object if that helper was on).
+void pauseHelpers(engine::GameObject& obj);
+// Switches the object's ScaleHelper2 on when it has one.
+void resumePulse(engine::GameObject& obj);
+
+// The press-point drag of the kitchen and oven scripts: a script with the fields `isStop` (step
+// lock), `isDone` (gliding back), `startPos` (press point, world) and `done2` (sent back by the
+// border). Each function is one handler of the script, the script adding its own sounds and rows.
+namespace pressPoint {
+
+// A press, locked or not: the glide stops, the press point is recorded and the helpers pause.
+template <class Script>
+void press(Script& s) {
+    s.isDone = false;
+    s.startPos = s.transform().position();
+    pauseHelpers(s.gameObject());
+}
+
+// A drag frame: an unlocked object follows the pointer; all but the hand mixer (whose animation
+// runs while it is held) have their own motion stopped.
+template <class Script>
+void drag(Script& s) {
+    s.isDone = false;
+    if (s.isStop) return;
+    s.transform().setPosition(followPoint(s.transform().position(), pointerWorldPoint()));
+    if (s.gameObject().name != "HandGrander") stopOwnMotion(s.gameObject(), /*scalePulse*/ false);
+}
+
+// A release: an unlocked object starts gliding back. Answers whether it did.
+template <class Script>
+bool release(Script& s) {
+    if (s.isStop) return false;
+    s.isDone = true;
+    return true;
+}
+
+// Unlocks the object and gives its pulse back; the border's hold is over.
+template <class Script>
+void reActive(Script& s) {
+    s.isStop = false;
+    resumePulse(s.gameObject());
+    s.done2 = false;
+}
+
+// A frame: the glide towards the press point at `speed` world units per second of game time, and
+// after the border the next pointer release anywhere lifts the lock.
+template <class Script>
+void update(Script& s, float speed) {
+    if (s.isDone && glideStep(s.transform(), s.startPos, speed * engine::Time::deltaTime(), DragSpace::World))
+        s.isDone = false;
+    if (s.done2 && engine::Input::getMouseButtonUp(0)) s.ReActive();
+}
+
+// The border "Black Strip": the object is locked and put back at its press point at once,
+// whether it was locked or not.
+template <class Script>
+void sendBack(Script& s) {
+    s.isStop = true;
+    s.isDone = false;
+    s.transform().setPosition(s.startPos);
+    s.done2 = true;
+}
+
+}  // namespace pressPoint
 
 }  // namespace common

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <cmath>
@@ -68,6 +69,19 @@ bool isSvgFile(const std::filesystem::path& file) {
 std::filesystem::path drawingFile(const engine::SpriteInfo& info) {
     std::filesystem::path dir = engine::assetsDir();
     return info.image.empty() ? dir / "sprites" / (info.name + ".svg") : dir / info.image;
+}
+
+SDL_Surface* pixelSurface(const engine::SpritePixels& pixels, std::string* error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    const std::size_t row = static_cast<std::size_t>(pixels.width) * 4u;
+    for (int y = 0; y < pixels.height; ++y)
+        std::memcpy(static_cast<Uint8*>(s->pixels) + static_cast<std::size_t>(y) * static_cast<std::size_t>(s->pitch),
+                    pixels.rgba.data() + static_cast<std::size_t>(y) * row, row);
+    return s;
 }
 
 std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info) {
@@ -221,6 +235,16 @@ SpriteTextures::Entry& SpriteTextures::entry(const engine::SpriteInfo& info) {
     auto it = entries_.find(info.name);
     if (it == entries_.end()) it = entries_.emplace(info.name, Entry{}).first;
     Entry& e = it->second;
+    if (info.pixels) {
+        // A picture made at run time; another picture under the name takes the old one's place.
+        if (e.pixels != info.pixels) {
+            drop(e);
+            e.pixels = info.pixels;
+            e.looked = e.drawable = e.image = true;
+            e.file = "(pixels)";
+        }
+        return e;
+    }
     if (e.looked) return e;
     e.looked = true;
     std::optional<std::filesystem::path> found = findDrawing(info);
@@ -264,7 +288,9 @@ SpriteTextures::Texture SpriteTextures::get(const engine::SpriteInfo& info, floa
         scale = e.image ? 1 : coverScale(view.x, view.y, view.x * scale, view.y * scale);
         SDL_Surface* s = nullptr;
         std::string why;
-        if (e.image) {
+        if (e.pixels) {
+            s = pixelSurface(*e.pixels, &why);
+        } else if (e.image) {
             s = IMG_Load(e.file.string().c_str());
             if (!s) why = IMG_GetError();
         } else {

@@ -14,6 +14,9 @@
 // least recently used goes). Dropping every raster (setFrameSize with another size) makes them
 // rasterise again at their new shown sizes.
 //
+// A sprite made at run time from pixels (SpriteCatalog::addPixels) is drawn from those pixels at
+// their own size, like a plain image; a new picture under the same name replaces its texture.
+//
 // The loading functions at the bottom need no window or renderer: the drawings' tests and
 // benchmarks use them to rasterise exactly as the window does.
 //
@@ -29,6 +32,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -81,6 +85,7 @@ private:
         bool drawable = false;       // it has a drawing the loader draws
         bool image = false;          // a plain image (natural size only), not an SVG
         std::string bytes;           // the drawing's file, read once
+        std::shared_ptr<const engine::SpritePixels> pixels;  // a sprite made at run time
         std::filesystem::path file;  // for the log
         std::vector<Raster> rasters;
         float lastNeed = 0;  // the scale it was last shown at (0: not since its rasters went)
@@ -111,6 +116,8 @@ std::filesystem::path drawingFile(const engine::SpriteInfo& info);
 // The file the sprite is drawn from: its drawing, or else a PNG under the sprite's name; nullopt
 // when there is neither (the sprite is drawn as its placeholder).
 std::optional<std::filesystem::path> findDrawing(const engine::SpriteInfo& info);
+// An RGBA surface holding a copy of the pixels (freed by the caller), or nullptr with the reason.
+SDL_Surface* pixelSurface(const engine::SpritePixels& pixels, std::string* error);
 // Whether the file is an SVG drawing (rasterised at each shown size) rather than a picture.
 bool isSvgFile(const std::filesystem::path& file);
 

@@ -208,3 +208,32 @@ TEST_F(SpriteTexturesTest, ABatchRasterisesWhatGetWouldAndABrokenDrawingInItIsTh
 }
 
 }  // namespace
+
+// A sprite made at run time from decoded pixels is drawn from them at their own size, and a new
+// picture under the same name replaces the old one's texture.
+TEST_F(SpriteTexturesTest, APictureMadeAtRunTimeIsDrawnFromItsPixelsAndReplacedUnderItsName) {
+    frontend::SpriteTextures textures(renderer_);
+    auto picture = [](int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        engine::SpritePixels p{w, h, {}};
+        for (int i = 0; i < w * h; ++i) p.rgba.insert(p.rgba.end(), {r, g, b, 255});
+        return p;
+    };
+    engine::SpriteCatalog catalog;
+    catalog.addPixels("photo", picture(8, 4, 0xf0, 0xa0, 0x10));
+    frontend::SpriteTextures::Texture t = textures.get(catalog.get("photo"), 300, 150);
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_FALSE(t.placeholder);
+    EXPECT_EQ(t.w, 8);
+    EXPECT_EQ(t.h, 4);
+    SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
+    EXPECT_EQ(rgbAt(surface_, 32, 32), 0xf0a010u);
+
+    catalog.addPixels("photo", picture(2, 6, 0x10, 0xa0, 0xf0));
+    t = textures.get(catalog.get("photo"), 100, 300);
+    ASSERT_NE(t.texture, nullptr);
+    EXPECT_EQ(t.w, 2);
+    EXPECT_EQ(t.h, 6);
+    SDL_RenderCopy(renderer_, t.texture, nullptr, nullptr);
+    EXPECT_EQ(rgbAt(surface_, 32, 32), 0x10a0f0u);
+    EXPECT_EQ(textures.get(catalog.get("photo"), 100, 300).texture, t.texture);  // kept while it is the same
+}

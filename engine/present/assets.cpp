@@ -151,6 +151,22 @@ void SpriteCatalog::add(SpriteInfo info) {
     sprites_[name] = std::move(info);
 }
 
+Sprite SpriteCatalog::addPixels(std::string name, SpritePixels pixels, Vector2 pivot, float pixelsPerUnit) {
+    if (pixels.width <= 0 || pixels.height <= 0 ||
+        pixels.rgba.size() != static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height) * 4u)
+        throw std::invalid_argument("sprite '" + name + "': the pixels do not make a " +
+                                    std::to_string(pixels.width) + " x " + std::to_string(pixels.height) + " picture");
+    SpriteInfo info;
+    info.name = name;
+    info.pixelsPerUnit = pixelsPerUnit;
+    info.size = Vector2{static_cast<float>(pixels.width), static_cast<float>(pixels.height)} / pixelsPerUnit;
+    info.pivot = pivot;
+    info.color = Color{1, 1, 1, 1};
+    info.pixels = std::make_shared<const SpritePixels>(std::move(pixels));
+    add(std::move(info));
+    return Sprite(std::move(name));
+}
+
 bool SpriteCatalog::has(std::string_view name) const {
     return sprites_.find(name) != sprites_.end();
 }

@@ -21,14 +21,22 @@
 // A clip in neither has length 1 s; a scene may also give { "name": "x", "length": 2.5 }.
 // Files are played by the front end from assets/sounds/<name>.wav / .ogg / .mp3.
 //
+// A sprite can also be made at run time from decoded pixels (a stored picture): addPixels puts it
+// in the catalogue under a name the caller picks, with its size from the pixels; the front end
+// draws those pixels as they are. Adding under the same name again replaces the picture, so a
+// caller that keeps one name keeps one picture in memory.
+//
 // The catalogues load once, on first use, from assetsDir(): MG_ASSETS_DIR if set, else
 // $MG_SOURCE_DIR/assets, else "assets" under the working directory. The app may call
 // setAssetsDir first. A missing or unreadable file logs one line and leaves the catalogue empty.
 // Main thread only.
 #pragma once
 #include <filesystem>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -46,6 +54,13 @@ struct EnumNames<SpriteShape> {
                                                                      {SpriteShape::Triangle, "triangle"}};
 };
 
+// The pixels of a sprite made at run time: 8-bit RGBA (straight alpha), rows top to bottom.
+struct SpritePixels {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;  // width * height * 4 bytes
+};
+
 struct SpriteInfo {
     std::string name;
     Vector2 size{1, 1};  // world units
@@ -54,8 +69,13 @@ struct SpriteInfo {
     Color color{0.6f, 0.6f, 0.6f, 1};
     SpriteShape shape = SpriteShape::Rect;
     std::string image;  // path under the assets folder, or empty
+    // Set for a sprite made at run time: its picture, drawn instead of any file. Shared with the
+    // front end's texture while one is drawn.
+    std::shared_ptr<const SpritePixels> pixels;
     Vector2 pixelSize() const { return size * pixelsPerUnit; }
 };
+
+class Sprite;
 
 std::filesystem::path assetsDir();
 // Sets the folder and drops loaded catalogues (they reload from there on next use).
@@ -68,6 +88,11 @@ public:
     void loadFile(const std::filesystem::path& file);
     void loadJson(const Json& j, const std::string& where);
     void add(SpriteInfo info);
+    // Adds, or replaces, the sprite `name` drawn from `pixels`: its size is the pixels' over
+    // `pixelsPerUnit` world units, its pivot `pivot`. Throws std::invalid_argument when the
+    // pixels are empty or their byte count does not match their size.
+    Sprite addPixels(std::string name, SpritePixels pixels, Vector2 pivot = {0.5f, 0.5f},
+                     float pixelsPerUnit = 100);
     bool has(std::string_view name) const;
     // The entry, or the grey 1 x 1 fallback under that name.
     const SpriteInfo& get(std::string_view name) const;

@@ -42,6 +42,23 @@ TEST(SpriteCatalog, EntriesInUnitsOrPixels) {
     EXPECT_EQ(c.get("missing").name, "missing");
 }
 
+TEST(SpriteCatalog, APictureMadeAtRunTimeTakesItsSizeFromItsPixelsAndReplacesItsName) {
+    engine::SpriteCatalog c;
+    engine::Sprite s = c.addPixels("photo", {300, 150, std::vector<std::uint8_t>(300 * 150 * 4, 255)});
+    EXPECT_EQ(s.name(), "photo");
+    const engine::SpriteInfo& info = c.get("photo");
+    EXPECT_FLOAT_EQ(info.size.x, 3);
+    EXPECT_FLOAT_EQ(info.size.y, 1.5f);
+    EXPECT_FLOAT_EQ(info.pivot.x, 0.5f);
+    ASSERT_TRUE(info.pixels);
+    c.addPixels("photo", {2, 2, std::vector<std::uint8_t>(16, 0)});
+    EXPECT_EQ(c.get("photo").pixels->width, 2);
+    // Pixels that do not make their picture are refused and leave the sprite as it was.
+    EXPECT_THROW(c.addPixels("photo", {4, 4, std::vector<std::uint8_t>(10, 0)}), std::invalid_argument);
+    EXPECT_THROW(c.addPixels("photo", {0, 4, {}}), std::invalid_argument);
+    EXPECT_EQ(c.get("photo").pixels->width, 2);
+}
+
 TEST(SpriteCatalog, MalformedEntriesNameTheirPlace) {
     struct Case {
         const char* json;

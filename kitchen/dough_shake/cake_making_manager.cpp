@@ -1,5 +1,12 @@
 #include "kitchen/dough_shake/cake_making_manager.h"
 
+#include <optional>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/services/base64.h"
+#include "engine/services/image.h"
+#include "engine/services/preferences.h"
 #include "engine/services/random.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/making_drag.h"
@@ -26,8 +33,37 @@ void CakeMakingManager::start() {
         engine::Tween::moveTo(*Flour,
                               {.position = {-2.38f, -4, 0}, .time = 1, .delay = 1, .ease = engine::Ease::linear});
     }
+    if (scene() == "Shake") startShake();
     // A scene left earlier may have frozen time.
     engine::Time::setTimeScale(1);
+    if (scene() == "DoughMaking") {
+        if (BigAds) BigAds->setActive(true);
+        if (engine::Prefs::getInt("First2") == 1) loadStoredPicture();
+    }
+}
+
+void CakeMakingManager::loadStoredPicture() {
+    if (!tempImage) {
+        engine::log("Stored picture: the scene has no image to show it in.");
+        return;
+    }
+    const std::string text = engine::Prefs::getString("BigLoadedImage");
+    std::optional<std::vector<std::uint8_t>> bytes = engine::decodeBase64(text);
+    if (!bytes || bytes->empty()) {
+        engine::log(text.empty() ? "Stored picture: none stored; the image is left as it is."
+                                 : "Stored picture: not Base64; the image is left as it is.");
+        return;
+    }
+    // The decoder logs its own reason when the bytes are no picture or too large a one.
+    std::optional<engine::DecodedImage> picture = engine::decodeImage(*bytes);
+    if (!picture) {
+        engine::log("Stored picture: not a picture it can show; the image is left as it is.");
+        return;
+    }
+    newPhoto = engine::SpriteCatalog::global().addPixels(
+        kStoredPicture, {picture->width, picture->height, std::move(picture->rgba)}, {0.5f, 0.5f});
+    tempImage->sprite = newPhoto;
+    tempImage->color = engine::Color{1, 1, 1, 1};
 }
 
 // ---- buttons
@@ -106,6 +142,8 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.field("TouchSound", &M::TouchSound);
     d.field("MakingBowl", &M::MakingBowl);
     d.field("Flour", &M::Flour);
+    d.field("BigAds", &M::BigAds);
+    d.field("tempImage", &M::tempImage);
     d.field("hand", &M::hand);
     d.field("WaterJug", &M::WaterJug);
     d.field("flourSound", &M::flourSound);
@@ -139,12 +177,14 @@ void CakeMakingManager::describe(engine::Describer<CakeMakingManager>& d) {
     d.method("handAnim", &M::handAnim);
     d.method("RandomSpeakingSound", &M::RandomSpeakingSound);
     d.method("SpoonTouch", &M::SpoonTouch);
+    d.method("HandGranderTouch", &M::HandGranderTouch);
 
     d.routine("hidehand", &M::hidehand);
     d.routine("Complte", &M::Complte);
     d.routine("GoAwayDonuts", &M::GoAwayDonuts);
     d.routine("EggWait", &M::EggWait);
     d.routine("showFruits", &M::showFruits);
+    describeSteps(d);
 }
 
 void registerCakeMakingManager(engine::Registry& registry) {

@@ -4,6 +4,8 @@
 // drag script's border and its manager lookup.
 #include "kitchen/dough_shake/cake_making_manager.h"
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,10 @@
 #include "common/drag_test_scene.h"
 #include "engine/physics/physics.h"
 #include "engine/present/animation.h"
+#include "engine/present/ui.h"
+#include "engine/services/preferences.h"
 #include "kitchen/dough_shake/making_drag.h"
+#include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
 
@@ -36,8 +41,9 @@ Json layer(const std::string& name, bool active = false, bool pulsing = true) {
 }
 
 // A tool off screen below, with `children` layers (child 0 its stream).
-Json tool(const std::string& name, float x, float y, int children, const std::string& tag = "Untagged") {
-    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, "MakingDrag");
+Json tool(const std::string& name, float x, float y, int children, const std::string& tag = "Untagged",
+          const std::string& script = "MakingDrag") {
+    Json o = drag_test::draggable(name, x, y, tag, Json::object(), 0, script);
     o["components"].push_back(pulse());
     o["components"].push_back({{"type", "SpriteRenderer"}});
     o["children"] = Json::array();
@@ -54,7 +60,7 @@ Json particles(const std::string& name) {
             {"components", Json::array({Json{{"type", "ParticleSystem"}, {"playOnAwake", false}, {"looping", false}}})}};
 }
 
-Json kitchenScene(const std::string& sceneName) {
+Json kitchenScene(const std::string& sceneName, const std::string& flourScript = "MakingDrag") {
     Json bowl = {{"name", "bowl"},
                  {"position", {6, -8, 0}},
                  {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {2, 2}}, {"isTrigger", true}}})},
@@ -63,7 +69,7 @@ Json kitchenScene(const std::string& sceneName) {
     bowl["children"].push_back(layer("stirred", true, false));
     Json objects = Json::array({
         bowl,
-        tool("flour", -8, -8, 1),
+        tool("flour", -8, -8, 1, "Untagged", flourScript),
         tool("waterjug", -8, -12, 2),
         tool("Egg", -8, -16, 4),
         tool("MilkJug", -8, -20, 2),
@@ -116,7 +122,8 @@ Json kitchenScene(const std::string& sceneName) {
 
 struct Kitchen {
     Sim sim;
-    explicit Kitchen(const std::string& name) : sim((kitchen::registerKitchen(), kitchenScene(name)), 1) {
+    explicit Kitchen(const std::string& name, const std::string& flourScript = "MakingDrag")
+        : sim((kitchen::registerKitchen(), kitchenScene(name, flourScript)), 1) {
         sim.frame();
     }
     Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
@@ -205,6 +212,51 @@ TEST(DoughKitchen, DonutsSugarSendsTheBowlAsideForTheMixer) {
     k.noExceptions();
 }
 
+TEST(DoughKitchen, DonutsMixerOnTheBowlFillsTheBarAndCompletesOnce) {
+    Kitchen k("DonutsDoughMaking");
+    k.pourAll();
+    const Vector3 b = k.pos("/bowl");
+    k.sim.press("/HandGrander");
+    k.sim.frame();
+    k.sim.moveTo(b.x, b.y);
+    auto& bar = k.sim.get<engine::Slider>("/Bar");
+    for (int f = 0; f < 2000 && k.sim.obj("/Bar").activeSelf(); ++f) k.sim.frame();
+    ASSERT_FALSE(k.sim.obj("/Bar").activeSelf());
+    EXPECT_NEAR(bar.value(), 0.9f, 0.001f);
+    EXPECT_FALSE(k.sim.get<engine::ParticleSystem>("/Mixing").isPlaying());
+    // Held on the bowl past the end: nothing more rises or plays.
+    k.sim.seconds(1.5f);
+    EXPECT_NEAR(bar.value(), 0.9f, 0.001f);
+    EXPECT_FALSE(k.sim.get<engine::AudioSource>("/Motor").isPlaying());
+    k.sim.release();
+    k.sim.seconds(2);
+    EXPECT_TRUE(k.sim.obj("/Panel").activeSelf());
+    k.sim.obj("/Panel").setActive(false);
+    k.sim.seconds(5);
+    EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the completion ran once
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, TheOvenScriptForwardsTheSameToolContacts) {
+    Kitchen k("CupCakeDoughMaking", "CakeMakingDrag4");
+    k.sim.seconds(2.1f);
+    k.pourIntoBowl("/flour");
+    EXPECT_TRUE(k.sim.get<kitchen::CakeMakingDrag4>("/flour").isStop);
+    k.sim.seconds(7);
+    EXPECT_FALSE(k.sim.obj("/flour").activeSelf());
+    EXPECT_TRUE(k.at("/waterjug", kSlot));
+    k.noExceptions();
+}
+
+TEST(DoughKitchen, MakeDraggableAddsOneScriptOnly) {
+    Kitchen k("CupCakeDoughMaking");
+    engine::GameObject& bowl = k.sim.obj("/bowl");
+    MakingDrag& added = kitchen::makeDraggable(bowl);
+    EXPECT_EQ(&kitchen::makeDraggable(bowl), &added);
+    EXPECT_EQ(&kitchen::makeDraggable(k.sim.obj("/flour")), &k.drag("/flour"));
+    k.noExceptions();
+}
+
 TEST(DoughKitchen, TheBorderSendsAToolBackUntilTheNextRelease) {
     Kitchen k("CupCakeDoughMaking");
     k.sim.seconds(2.1f);
@@ -233,6 +285,110 @@ TEST(DoughKitchen, ComplteStartedTwiceShowsThePanelOnce) {
     k.sim.seconds(4);
     EXPECT_FALSE(k.sim.obj("/Panel").activeSelf());  // the second start did nothing
     k.noExceptions();
+}
+
+// "BigLoadedImage" is outside input: only strict Base64 of a picture within the decoder's limits
+// becomes the image's sprite, and only when "First2" is 1; anything else leaves the image as it
+// was and says why. "BigAds" shows whatever the picture does.
+TEST(DoughKitchen, TheStoredPictureIsShownOnlyWhenItDecodesAndFirst2IsOne) {
+    kitchen::registerKitchen();
+    struct Case {
+        const char* what;
+        const char* stored;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"empty", "", false},
+        {"not Base64", "this is <not> base64!", false},
+        {"Base64 of a non-picture", "R0lGODlhIG5vdCBhIHBpY3R1cmUgYXQgYWxs", false},
+        {"a header claiming a huge picture",
+         "iVBORw0KGgoAAAANSUhEUgABhqAAAYagCAYAAACoUgvIAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", false},
+        {"a valid 2 x 1 PNG",
+         "iVBORw0KGgoAAAANSUhEUgAAAAIAAAABCAYAAAD0In+KAAAADklEQVR4nGP4z8AAQv8BD/kD/YURmXYAAAAASUVORK5CYII=", true},
+    };
+    for (int first2 : {0, 1}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", First2 " + std::to_string(first2));
+            Json scene = kitchenScene("DoughMaking");
+            scene["objects"].push_back({{"name", "Ads"}, {"active", false}});
+            scene["objects"].push_back(
+                {{"name", "Photo"},
+                 {"components", Json::array({Json{{"type", "Image"}, {"sprite", "doughPanel"}, {"color", {0.5, 0.5, 0.5, 1}}}})}});
+            Json& manager = scene["objects"][scene["objects"].size() - 3]["components"][0];
+            ASSERT_EQ(manager["type"], "CakeMakingManager");
+            manager["BigAds"] = "/Ads";
+            manager["tempImage"] = "/Photo";
+            Sim sim(scene, 1);
+            engine::Prefs::setInt("First2", first2);
+            engine::Prefs::setString("BigLoadedImage", c.stored);
+            sim.frame();
+            const auto& photo = sim.get<engine::Image>("/Photo");
+            const bool shown = c.shown && first2 == 1;
+            EXPECT_TRUE(sim.obj("/Ads").activeSelf());
+            EXPECT_EQ(photo.sprite.name(), shown ? "BigLoadedImage" : "doughPanel");
+            EXPECT_FLOAT_EQ(photo.color.r, shown ? 1.0f : 0.5f);
+            if (shown) {
+                const engine::SpriteInfo& info = photo.sprite.info();
+                ASSERT_TRUE(info.pixels);
+                EXPECT_EQ(info.pixels->width, 2);
+                EXPECT_EQ(info.pixels->height, 1);
+                EXPECT_EQ(info.pixels->rgba[0], 255);  // red, then blue
+                EXPECT_EQ(info.pixels->rgba[6], 255);
+                EXPECT_FLOAT_EQ(info.size.x, 0.02f);
+            } else if (first2 == 1) {
+                EXPECT_TRUE(sim.log().contains("Stored picture")) << ::testing::PrintToString(sim.log().lines());
+            }
+            EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        }
+    }
+}
+
+// The pieces' nudges: one piece every 1.5 s, pieces in the juicer left alone, a fruit the scene
+// lacks skipped; without fruit the cycle ends at once instead of spinning without a wait.
+TEST(DoughKitchen, StartBlinkingNudgesPiecesInTurnAndEndsWithoutFruit) {
+    {
+        Kitchen k("CupCakeDoughMaking");
+        auto& m = k.sim.get<CakeMakingManager>("/Manager");
+        const int before = k.sim.world().runningRoutines(m);
+        m.startCoroutine("StartBlinking");
+        EXPECT_EQ(k.sim.world().runningRoutines(m), before);
+        k.sim.frame();
+        k.noExceptions();
+    }
+    kitchen::registerKitchen();
+    Json scene = kitchenScene("DoughMaking");
+    Json fruit = {{"name", "Apple"}, {"position", {0, 2, 0}}, {"children", Json::array()}};
+    for (int p = 0; p < 3; ++p)
+        fruit["children"].push_back({{"name", "Piece" + std::to_string(p)}, {"tag", p == 1 ? "Player" : "Untagged"}});
+    scene["objects"].push_back(fruit);
+    scene["objects"].push_back({{"name", "Pear"}, {"position", {4, 2, 0}}});  // no pieces
+    scene["objects"][scene["objects"].size() - 3]["components"][0]["Fruit"] = {"/Apple", "/Pear"};
+    Sim sim(scene, 1);
+    sim.frame();
+    auto& m = sim.get<CakeMakingManager>("/Manager");
+    m.startCoroutine("StartBlinking");
+    // The highest each piece gets within a span of seconds.
+    auto peak = [&](float seconds) {
+        float top[3] = {2, 2, 2};
+        for (int f = 0; f < static_cast<int>(seconds * 60); ++f) {
+            sim.frame();
+            for (int p = 0; p < 3; ++p)
+                top[p] = std::max(top[p], sim.obj("/Apple/Piece" + std::to_string(p)).transform().position().y);
+        }
+        return std::array<float, 3>{top[0], top[1], top[2]};
+    };
+    auto first = peak(1.4f);
+    EXPECT_FLOAT_EQ(first[0], 2);  // nothing before the first 1.5 s
+    auto round = peak(4.5f);       // the apple's three pieces
+    EXPECT_GT(round[0], 2.1f);
+    EXPECT_FLOAT_EQ(round[1], 2);  // in the juicer: left alone
+    EXPECT_GT(round[2], 2.1f);
+    auto pear = peak(4.4f);  // the pear has no pieces: skipped, in time
+    EXPECT_LT(pear[0], 2.01f);
+    auto again = peak(1.2f);  // back to the apple
+    EXPECT_GT(again[0], 2.1f);
+    EXPECT_GT(sim.world().runningRoutines(m), 0);
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
 }
 
 TEST(DoughKitchen, RowsDoNothingWhenTheManagerHasGoneWithItsScene) {

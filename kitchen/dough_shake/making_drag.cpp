@@ -6,6 +6,8 @@
 #include "engine/physics/physics.h"
 #include "engine/tween/tween.h"
 #include "kitchen/dough_shake/cake_making_manager.h"
+#include "kitchen/dough_shake/kitchen_rows.h"
+#include "kitchen/oven/cake_making_drag4.h"
 #include "shell/tween_helpers.h"
 
 namespace kitchen {
@@ -15,9 +17,7 @@ using engine::GameObject;
 using Drag = MakingDrag;
 
 CakeMakingManager* MakingDrag::kitchen() const {
-    CakeMakingManager* m = CakeMakingManager::instance.get();
-    if (m && &m->gameObject().world() == &gameObject().world()) return m;
-    return nullptr;
+    return kitchenOf(*this);
 }
 
 void MakingDrag::start() {
@@ -25,34 +25,23 @@ void MakingDrag::start() {
 }
 
 void MakingDrag::onMouseDown() {
-    isDone = false;
     if (CakeMakingManager* m = kitchen()) m->TouchSound->play();
-    startPos = transform().position();
-    if (auto* pulse = gameObject().getComponent<shell::ScaleHelper2>()) pulse->setEnabled(false);
-    if (auto* mover = gameObject().getComponent<shell::MoveHelperGen>()) mover->setEnabled(false);
+    common::pressPoint::press(*this);
     rows.dispatch(*this, DragEvent::Press, nullptr);
 }
 
 void MakingDrag::onMouseDrag() {
-    isDone = false;
-    if (isStop) return;
-    transform().setPosition(common::followPoint(transform().position(), common::pointerWorldPoint()));
-    if (gameObject().name != "HandGrander") common::stopOwnMotion(gameObject(), /*scalePulse*/ false);
+    common::pressPoint::drag(*this);
 }
 
 void MakingDrag::onMouseUp() {
-    if (!isStop) {
-        isDone = true;
+    if (common::pressPoint::release(*this))
         if (CakeMakingManager* m = kitchen()) m->LeaveSound->play();
-    }
     rows.dispatch(*this, DragEvent::Release, nullptr);
 }
 
 void MakingDrag::update() {
-    if (isDone && common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(),
-                                    common::DragSpace::World))
-        isDone = false;
-    if (done2 && engine::Input::getMouseButtonUp(0)) ReActive();
+    common::pressPoint::update(*this, kGlideSpeed);
 }
 
 void MakingDrag::onTriggerEnter2D(engine::Collider2D& other) {
@@ -64,9 +53,32 @@ void MakingDrag::onTriggerStay2D(engine::Collider2D& other) {
 }
 
 void MakingDrag::ReActive() {
-    isStop = false;
-    if (auto* pulse = gameObject().getComponent<shell::ScaleHelper2>()) pulse->setEnabled(true);
-    done2 = false;
+    common::pressPoint::reActive(*this);
+}
+
+MakingDrag& makeDraggable(GameObject& obj) {
+    if (auto* drag = obj.getComponent<MakingDrag>()) return *drag;
+    return *obj.addComponent<MakingDrag>();
+}
+
+namespace {
+template <class Script>
+void setLock(Script& drag, bool locked) {
+    drag.isStop = locked;
+    if (locked) drag.isDone = false;
+}
+}  // namespace
+
+void setStepLock(GameObject& tool, bool locked) {
+    if (auto* drag = tool.getComponent<MakingDrag>())
+        setLock(*drag, locked);
+    else
+        setLock(tool.require<CakeMakingDrag4>(), locked);
+}
+
+engine::Routine MakingDrag::ShowDummy() {
+    co_await engine::waitSeconds(1);
+    if (CakeMakingManager* m = kitchen(); m && m->DummyFace) m->DummyFace->setActive(false);
 }
 
 void MakingDrag::describe(engine::Describer<MakingDrag>& d) {
@@ -75,6 +87,7 @@ void MakingDrag::describe(engine::Describer<MakingDrag>& d) {
     d.field("startPos", &MakingDrag::startPos);
     d.field("done2", &MakingDrag::done2);
     d.method("ReActive", &MakingDrag::ReActive);
+    d.routine("ShowDummy", &MakingDrag::ShowDummy);
 }
 
 namespace {
@@ -91,15 +104,6 @@ bool handMixer(Drag& d, GameObject*) {
 void setRunning(Drag& d, bool running) {
     d.gameObject().require<engine::Animator>().setBool("running", running);
 }
-
-// A row for the tool `own` dropped on the object named `target`, handing the tool to `handler`.
-template <auto Handler>
-void toolOnTarget(Drag& d, GameObject*) {
-    if (CakeMakingManager* m = d.kitchen()) (m->*Handler)(d.gameObject());
-}
-
-#define KITCHEN_ON(own, target)                                                                  \
-    [](Drag& d, GameObject* other) { return common::named(d, own) && common::otherNamed(other, target); }
 
 }  // namespace
 
@@ -119,40 +123,17 @@ void registerMakingDrag(engine::Registry& registry) {
              if (CakeMakingManager* m = d.kitchen()) m->JocerMachineSound->stop();
              setRunning(d, false);
          }},
-        {1000, DragEvent::TriggerEnter,
+        {kitchenRowKey(1), DragEvent::TriggerEnter,
          [](Drag& d, GameObject* other) { return mixingItem(d, other) && common::otherNamed(other, "bowl"); },
          [](Drag& d, GameObject*) {
              if (CakeMakingManager* m = d.kitchen()) m->hand->setActive(false);
          }},
         // The border acts on locked objects too.
-        {1100, DragEvent::TriggerEnter,
+        {kitchenRowKey(2), DragEvent::TriggerEnter,
          [](Drag&, GameObject* other) { return common::otherNamed(other, "Black Strip"); },
-         [](Drag& d, GameObject*) {
-             d.isStop = true;
-             d.isDone = false;
-             d.transform().setPosition(d.startPos);
-             d.done2 = true;
-         }},
-        {2000, DragEvent::TriggerEnter, KITCHEN_ON("flour", "bowl"), toolOnTarget<&CakeMakingManager::FlourTouch>},
-        {2300, DragEvent::TriggerEnter, KITCHEN_ON("waterjug", "bowl"),
-         toolOnTarget<&CakeMakingManager::waterJugTouch>},
-        {2400, DragEvent::TriggerEnter, KITCHEN_ON("MilkJug", "bowl"), toolOnTarget<&CakeMakingManager::MilkJugTouch>},
-        {3100, DragEvent::TriggerEnter, KITCHEN_ON("Sugar", "bowl"), toolOnTarget<&CakeMakingManager::SugarTouch>},
-        {3200, DragEvent::TriggerEnter, KITCHEN_ON("spoon", "bowl"),
-         [](Drag& d, GameObject*) {
-             if (CakeMakingManager* m = d.kitchen()) {
-                 m->SpoonTouch();
-                 m->ps->play();
-             }
-         }},
-        {3400, DragEvent::TriggerEnter, KITCHEN_ON("Egg", "bowl"), toolOnTarget<&CakeMakingManager::EggTouch>},
-        {4000, DragEvent::TriggerStay, KITCHEN_ON("spoon", "bowl"),
-         [](Drag& d, GameObject*) {
-             if (CakeMakingManager* m = d.kitchen()) m->SpoonTouch();
-         }},
+         [](Drag& d, GameObject*) { common::pressPoint::sendBack(d); }},
     });
+    addKitchenRows(Drag::rows);
 }
-
-#undef KITCHEN_ON
 
 }  // namespace kitchen

@@ -13,14 +13,17 @@
 // Presses, releases and contacts go to its own dispatch table (common/drag_rows.h). The rows
 // reach CakeMakingManager through its static instance only while that manager belongs to the
 // running scene, and do nothing otherwise, so the later rows are still tested. Keys, in the order
-// the rows run:
+// the rows run (the tool contacts are shared with the oven's script, kitchen_rows.h):
 //   press          100        tag "mixingitem": the bowl's nudge and the hint hand
+//                  150-270    the hint hands of the later steps, the cone's preview (step_rows.cpp)
 //                  200        "HandGrander": its animator's "running" on
-//   release        400        "HandGrander": the motor sound stopped, "running" off
-//   trigger enter  1000       tag "mixingitem" on "bowl": the hint hand hidden
-//                  1100       the border
-//                  2000-3200  the tools on their targets
-//   trigger stay   4000       the spoon stirring the bowl
+//   release        300-380    the cone's tip, the hint hands
+//                  400        "HandGrander": the motor sound stopped, "running" off
+//                  420-480    the hint hands, the knife's pulse
+//   trigger enter  1100       tag "mixingitem" on "bowl": the hint hand hidden
+//                  1200       the border
+//                  1300-3900  the tools on their targets (kitchen_rows.h, step_rows.cpp)
+//   trigger stay   5000-5100  the spoon stirring and the hand mixer mixing the bowl
 #pragma once
 
 #include "common/drag_rows.h"
@@ -57,12 +60,23 @@ public:
 
     // Unlocks the object, switches its ScaleHelper2 on when it has one and clears done2.
     void ReActive();
+    // Started (and restarted) by name by the cone's press: hides the decoration preview 1 s later.
+    engine::Routine ShowDummy();
 
     // The kitchen manager when there is one in the running scene, nullptr otherwise.
     CakeMakingManager* kitchen() const;
 
     static void describe(engine::Describer<MakingDrag>& d);
 };
+
+// Makes the object draggable during play: adds a MakingDrag unless it has one already (a second
+// script would handle every contact twice). Answers the object's script.
+MakingDrag& makeDraggable(engine::GameObject& obj);
+
+// The step lock of the kitchen drag script the tool carries, MakingDrag or (in an oven scene)
+// CakeMakingDrag4: set, it also stops the glide back; cleared, it hands the tool back. Throws
+// MissingReference when the tool carries neither.
+void setStepLock(engine::GameObject& tool, bool locked);
 
 // Registers MakingDrag with its rows.
 void registerMakingDrag(engine::Registry& registry);

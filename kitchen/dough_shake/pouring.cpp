@@ -21,6 +21,8 @@ constexpr Vector3 kArrivalSlot{-2.3f, -3.35f, 0};
 constexpr Vector3 kAway{-5, -1, 0};
 // The stirred layer's alpha that ends the stirring.
 constexpr float kStirred = 0.8f;
+// The status slider's value that ends the hand mixer's mixing.
+constexpr float kMixed = 0.9f;
 
 void pulseOn(GameObject& obj) {
     obj.require<shell::ScaleHelper2>().setEnabled(true);
@@ -34,15 +36,14 @@ void turnTo(GameObject& obj, float angle, float time) {
     engine::Tween::rotateTo(obj, {.rotation = {0, 0, angle}, .time = time});
 }
 
+// A tool that has done its step: locked, no glide.
 void lock(GameObject& tool) {
-    auto& drag = tool.require<MakingDrag>();
-    drag.isStop = true;
-    drag.isDone = false;
+    setStepLock(tool, true);
 }
 
 }  // namespace
 
-void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 offset, bool dry) {
+void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 offset, bool dry, float angle) {
     if (dry) {
         if (!flourSound->isPlaying()) flourSound->play();
     } else {
@@ -50,7 +51,7 @@ void CakeMakingManager::pourPose(GameObject& tool, GameObject& target, Vector3 o
     }
     linearMove(tool, target.transform().position() + offset, 0.5f);
     tool.require<shell::ScaleHelper2>().setEnabled(false);
-    turnTo(tool, -45, 0.5f);
+    turnTo(tool, angle, 0.5f);
     tool.require<engine::BoxCollider2D>().setEnabled(false);
     lock(tool);
 }
@@ -75,7 +76,7 @@ void CakeMakingManager::MilkJugTouch(GameObject& obj) {
     Sugar->setActive(true);
     Sugar->require<engine::BoxCollider2D>().setEnabled(true);
     pulseOn(*Sugar);
-    Sugar->require<MakingDrag>().isStop = false;
+    setStepLock(*Sugar, false);
     startCoroutine(GoAway(&obj, Sugar), "GoAway");
 }
 
@@ -170,11 +171,19 @@ void CakeMakingManager::SpoonTouch() {
     startCoroutine(showFruits(), "showFruits");
 }
 
-engine::Routine CakeMakingManager::showFruits() {
-    if (scene() == "CupCakeDoughMaking") {
-        co_await engine::waitSeconds(1);
-        completeOnce();
-    }
+void CakeMakingManager::HandGranderTouch() {
+    // The mixer still touches the bowl while it leaves: the mixing completes once.
+    if (mixDone) return;
+    if (!JocerMachineSound->isPlaying()) JocerMachineSound->play();
+    if (!ps->isPlaying()) ps->play();
+    statusSlider->setValue(statusSlider->value() + 0.0007f);
+    if (statusSlider->value() < kMixed) return;
+    mixDone = true;
+    ps->stop();
+    statusSlider->gameObject().setActive(false);
+    linearMove(*HandGrander, {6, -3.35f, 0}, 1);
+    JocerMachineSound->stop();
+    completeOnce();
 }
 
 }  // namespace kitchen

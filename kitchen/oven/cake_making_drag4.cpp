@@ -1,9 +1,8 @@
 #include "kitchen/oven/cake_making_drag4.h"
 
 #include "common/drag_pattern.h"
-#include "engine/input/input.h"
 #include "engine/physics/physics.h"
-#include "shell/tween_helpers.h"
+#include "kitchen/dough_shake/kitchen_rows.h"
 
 namespace kitchen {
 
@@ -15,30 +14,21 @@ void CakeMakingDrag4::start() {
 }
 
 void CakeMakingDrag4::onMouseDown() {
-    isDone = false;
-    startPos = transform().position();
-    if (auto* pulse = gameObject().getComponent<shell::ScaleHelper2>()) pulse->setEnabled(false);
-    if (auto* mover = gameObject().getComponent<shell::MoveHelperGen>()) mover->setEnabled(false);
+    common::pressPoint::press(*this);
     rows.dispatch(*this, DragEvent::Press, nullptr);
 }
 
 void CakeMakingDrag4::onMouseDrag() {
-    isDone = false;
-    if (isStop) return;
-    transform().setPosition(common::followPoint(transform().position(), common::pointerWorldPoint()));
-    if (gameObject().name != "HandGrander") common::stopOwnMotion(gameObject(), /*scalePulse*/ false);
+    common::pressPoint::drag(*this);
 }
 
 void CakeMakingDrag4::onMouseUp() {
-    if (!isStop) isDone = true;
+    common::pressPoint::release(*this);
     rows.dispatch(*this, DragEvent::Release, nullptr);
 }
 
 void CakeMakingDrag4::update() {
-    if (isDone && common::glideStep(transform(), startPos, kGlideSpeed * engine::Time::deltaTime(),
-                                    common::DragSpace::World))
-        isDone = false;
-    if (done2 && engine::Input::getMouseButtonUp(0)) ReActive();
+    common::pressPoint::update(*this, kGlideSpeed);
 }
 
 void CakeMakingDrag4::onTriggerEnter2D(engine::Collider2D& other) {
@@ -50,9 +40,7 @@ void CakeMakingDrag4::onTriggerStay2D(engine::Collider2D& other) {
 }
 
 void CakeMakingDrag4::ReActive() {
-    isStop = false;
-    if (auto* pulse = gameObject().getComponent<shell::ScaleHelper2>()) pulse->setEnabled(true);
-    done2 = false;
+    common::pressPoint::reActive(*this);
 }
 
 void CakeMakingDrag4::describe(engine::Describer<CakeMakingDrag4>& d) {
@@ -67,12 +55,9 @@ void registerCakeMakingDrag4(engine::Registry& registry) {
     registry.add<CakeMakingDrag4>("CakeMakingDrag4");
     CakeMakingDrag4::rows.add({600, DragEvent::TriggerEnter,
                                [](CakeMakingDrag4&, GameObject* other) { return common::otherNamed(other, "Black Strip"); },
-                               [](CakeMakingDrag4& d, GameObject*) {
-                                   d.isStop = true;
-                                   d.isDone = false;
-                                   d.transform().setPosition(d.startPos);
-                                   d.done2 = true;
-                               }});
+                               [](CakeMakingDrag4& d, GameObject*) { common::pressPoint::sendBack(d); }});
+    // The kitchen tools' contacts, forwarded to the kitchen manager when the scene has one.
+    addKitchenRows(CakeMakingDrag4::rows);
 }
 
 }  // namespace kitchen

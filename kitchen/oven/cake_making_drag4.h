@@ -16,8 +16,8 @@
 //   release        400-500    the oven step (the hint hands)
 //   trigger enter  600        the script's own border row
 //                  700-800    the oven step (the pour, the placement)
-//                  1000-3200  free for the kitchen's forwarded contacts, one hundred apart
-//   trigger stay   4000-4100  free for the kitchen's forwarded contacts
+//                  1400-3700  the kitchen's tool contacts (kitchen/dough_shake/kitchen_rows.h)
+//   trigger stay   5000-5100  the kitchen's lasting contacts (the same file)
 // Keys are unique across the events.
 #pragma once
 
@@ -57,7 +57,7 @@ public:
     static void describe(engine::Describer<CakeMakingDrag4>& d);
 };
 
-// Registers CakeMakingDrag4 with the script's own border row.
+// Registers CakeMakingDrag4 with the script's own border row and the kitchen's tool contacts.
 void registerCakeMakingDrag4(engine::Registry& registry);
 
 }  // namespace kitchen

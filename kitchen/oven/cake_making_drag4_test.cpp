@@ -8,6 +8,7 @@
 
 #include "common/drag_test_scene.h"
 #include "engine/present/animation.h"
+#include "kitchen/dough_shake/kitchen_rows.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
 
@@ -128,11 +129,13 @@ TEST(CakeMakingDrag4, RowKeysAreOneTableAcrossEvents) {
     const std::size_t rows = CakeMakingDrag4::rows.size();
     kitchen::registerKitchen();  // registering again adds nothing
     EXPECT_EQ(CakeMakingDrag4::rows.size(), rows);
-    EXPECT_EQ(rows, 8u);
-    // Another row on a taken key throws, whatever its event.
+    EXPECT_GT(rows, 8u);  // the oven's eight and the kitchen's forwarded contacts
+    // Another row on a taken key throws, whatever its event: an oven key and a kitchen key.
     auto never = [](CakeMakingDrag4&, engine::GameObject*) { return false; };
     auto nothing = [](CakeMakingDrag4&, engine::GameObject*) {};
     EXPECT_THROW(CakeMakingDrag4::rows.add({700, common::DragEvent::Press, never, nothing}), std::logic_error);
+    EXPECT_THROW(CakeMakingDrag4::rows.add({kitchen::kitchenRowKey(10), common::DragEvent::Press, never, nothing}),
+                 std::logic_error);
 }
 
 }  // namespace

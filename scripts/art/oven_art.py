@@ -194,27 +194,6 @@ def stream():
 
 # ---- hints, bars, switch, panels, buttons --------------------------------------------------
 
-def hand(name):
-    w, h = view_box(name)
-    sw = outline_width(name)
-    k = w / 90.0
-    save(name, [group([rect(18, 8, 20, 48, 10, SKIN[0], LINE, sw / k),
-                       path("M14,46 Q10,90 40,94 Q74,96 76,62 L76,48 Q70,40 62,46 Q56,38 48,44 Q42,38 36,44 L36,52 Z",
-                            SKIN[0], LINE, sw / k),
-                       rect(24, 88, 44, 10, 4, OCEAN, LINE, sw / k)], "scale(%s)" % num(k))])
-
-
-def bar_back():
-    name = "ovenBarBack"
-    w, h = view_box(name)
-    save(name, [rect(3, 3, w - 6, h - 6, 17, WHITE, LINE, 3)])
-
-
-def bar_fill(name, colour):
-    w, h = view_box(name)
-    save(name, [rect(3, 6, w - 6, h - 12, 14, colour), rect(12, 10, w - 24, 7, 3, light(colour, 0.5))])
-
-
 def flame(cx, cy, s, colour, sw):
     return path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % tuple(num(v) for v in (
         cx, cy - s, cx + s * 0.9, cy, cx + s * 0.5, cy + s * 0.7, cx, cy + s, cx - s * 0.5, cy + s * 0.7,
@@ -291,10 +270,6 @@ def g_skip(s):
     return [path("M26,28 L54,50 L26,72 Z", WHITE, LINE, s), path("M52,28 L80,50 L52,72 Z", WHITE, LINE, s)]
 
 
-def g_retry(s):
-    return [path("M70,38 A24,24 0 1,0 74,56", "none", WHITE, s * 3.5), path("M62,26 L80,36 L64,48 Z", WHITE, LINE, s)]
-
-
 def g_note(off):
     def g(s):
         out = [circle(40, 68, 12, WHITE, LINE, s), rect(48, 24, 8, 46, 3, WHITE, LINE, s),
@@ -328,9 +303,9 @@ def draw_all():
     bowl_batter()
     whisk()
     stream()
-    hand("ovenHintHand")
-    hand("ovenHintHandUi")
-    bar_back()
+    hint_hand("ovenHintHand", OCEAN)
+    hint_hand("ovenHintHandUi", OCEAN)
+    bar_back("ovenBarBack")
     bar_fill("ovenBakeFill", SUN)
     bar_fill("ovenHeatFill", CORAL)
     bar_icon("ovenBakeFillIcon", light(SUN, 0.3), False)

@@ -234,6 +234,31 @@ def g_door(s):
             path("M60,51 H82 M74,43 L82,51 L74,59", "none", WHITE, s * 3)]
 
 
+def hint_hand(name, cuff):
+    """The pointing hint hand, its cuff in `cuff`, drawn in a 90-wide box and scaled to the sprite."""
+    sw = outline_width(name)
+    w, h = view_box(name)
+    k = w / 90.0
+    save(name, [group([rect(18, 8, 20, 48, 10, SKIN[0], LINE, sw / k),
+                       path("M14,46 Q10,90 40,94 Q74,96 76,62 L76,48 Q70,40 62,46 Q56,38 48,44 Q42,38 36,44 L36,52 Z",
+                            SKIN[0], LINE, sw / k),
+                       rect(24, 88, 44, 10, 4, cuff, LINE, sw / k)], "scale(%s)" % num(k))])
+
+
+def bar_back(name):
+    w, h = view_box(name)
+    save(name, [rect(3, 3, w - 6, h - 6, 17, WHITE, LINE, 3)])
+
+
+def bar_fill(name, colour):
+    w, h = view_box(name)
+    save(name, [rect(3, 6, w - 6, h - 12, 14, colour), rect(12, 10, w - 24, 7, 3, light(colour, 0.5))])
+
+
+def g_retry(s):
+    return [path("M70,38 A24,24 0 1,0 74,56", "none", WHITE, s * 3.5), path("M62,26 L80,36 L64,48 Z", WHITE, LINE, s)]
+
+
 def write_all(only=None):
     """Writes the drawings saved so far (or those named in `only`) to assets/sprites/."""
     names = sorted(n for n in SVGS if not only or n in only)

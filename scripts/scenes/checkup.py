@@ -13,7 +13,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from parts import box, obj, sr  # noqa: E402
+from parts import box, drag_script, obj, sr  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "scenes", "checkup.scene.json")
 
@@ -35,10 +35,7 @@ def body(kind="kinematic", gravity=None):
 
 
 def drag(stop=False):
-    c = {"type": "Drag7"}
-    if stop:
-        c["isStop"] = True
-    return c
+    return drag_script("Drag7", stop)
 
 
 def pulse(final, time=0.5, enabled=True):

@@ -38,3 +38,11 @@ def box(w, h, enabled=True, trigger=True):
     if not enabled:
         c["enabled"] = False
     return c
+
+
+def drag_script(kind, stop=False):
+    """A drag script of type `kind`, locked from the start with `stop`."""
+    c = {"type": kind}
+    if stop:
+        c["isStop"] = True
+    return c

@@ -34,7 +34,7 @@ ROW_Y, ROW_SCALE = -2.75, 1.3
 ANSWER_ORDER = 20
 CONFETTI = [[1, 0.85, 0.3, 1], [1, 0.55, 0.7, 1], [0.55, 0.8, 1, 1]]
 SOUNDS = {"BoyMove": "QuizWalk", "wrongsound": "QuizWrong", "Sparksound": "QuizSparkle"}
-MAIN_SOUNDS = {"dragSound": "dragSound"}
+MAIN_SOUNDS = {"dragSound": "dragSound", "CatSound": "CatSound"}
 
 
 def local(world):
