@@ -88,7 +88,7 @@ void BM_SceneLoad(benchmark::State& state) {
     std::string text = makeScene().dump();
     for (auto _ : state) {
         World world;
-        world.loadSceneFromJson(Json::parse(text), "bench");
+        world.loadSceneFromText(text, "bench");
         benchmark::DoNotOptimize(world.objects().size());
     }
 }

@@ -93,10 +93,10 @@ void timeLoads(benchmark::State& state, int size, F&& load) {
     state.counters["objects"] = objectsAt(size);
 }
 
-// The load from the scene's text.
+// The load from the scene's text, as a scene file is loaded.
 void BM_Load(benchmark::State& state, int size) {
     std::string text = workload(size).dump();
-    timeLoads(state, size, [&](World& w) { w.loadSceneFromJson(Json::parse(text), "scaling"); });
+    timeLoads(state, size, [&](World& w) { w.loadSceneFromText(text, "scaling"); });
 }
 
 // The load without the parsing: building, waking and the first frame from a parsed document.

@@ -494,6 +494,67 @@ TEST_F(CoreTest, SceneLoadErrorsNameFileObjectAndField) {
     }
 }
 
+// A scene text loads, or fails, exactly as its parsed document does: the loader reads the roots of
+// a plain scene text one at a time, and falls back to the whole document for any other shape.
+TEST_F(CoreTest, ASceneTextLoadsAsItsParsedDocumentDoes) {
+    struct TextCase {
+        const char* label;
+        bool loads;
+        const char* text;
+    };
+    const TextCase cases[] = {
+        {"roots with children and a reference into a later root", true,
+         R"({"name": "T",
+             "objects": [ {"name": "A", "position": [1, 2, 0],
+                           "components": [{"type": "Recorder", "other": "/C/D", "number": 3}],
+                           "children": [{"name": "B", "active": false}]} ,
+                          {"name": "C", "children": [{"name": "D", "tag": "t[{\"x"}]} ]})"},
+        {"the list first, texts with brackets", true, R"({ "objects":[{"name":"]}{["}],"name":"T" })"},
+        {"an empty list", true, R"({"name": "T", "objects": [ ]})"},
+        {"no list", true, R"({"name": "T"})"},
+        {"the list twice", true, R"({"name": "T", "objects": [{"name": "A"}], "objects": [{"name": "B"}]})"},
+        {"an escaped key", true, R"({"name": "T", "obj\u0065cts": [{"name": "A"}]})"},
+        {"a list that is no list", false, R"({"name": "T", "objects": {"name": "A"}})"},
+        {"an element that is no object", false, R"({"name": "T", "objects": [{"name": "A"}, 5]})"},
+        {"a nameless element", false, R"({"name": "T", "objects": [{"name": "A"}, {}]})"},
+        {"a trailing comma", false, R"({"name": "T", "objects": [{"name": "A"},]})"},
+        {"a missing comma", false, R"({"name": "T", "objects": [{"name": "A"} {"name": "B"}]})"},
+        {"a leading comma", false, R"({"name": "T", "objects": [,{"name": "A"}]})"},
+        {"the wrong bracket", false, R"({"name": "T", "objects": [{"name": "A"]]})"},
+        {"a syntax error after a structure error", false,
+         R"({"name": "T", "objects": [{"name": "A", "components": [{"type": "Nope"}]}, {"name": "B", }]})"},
+        {"a syntax error after the list", false, R"({"name": "T", "objects": [{"name": "A"}], })"},
+        {"text after the scene", false, R"({"name": "T", "objects": [{"name": "A"}]} x)"},
+        {"a structure error after a field error", false,
+         R"({"name": "T", "objects": [{"name": "A", "components": [{"type": "Recorder", "number": "x"}]},
+                                      {"name": "B", "components": [{"type": "Nope"}]}]})"},
+        {"a field error after a reference error", false,
+         R"({"name": "T", "objects": [{"name": "A", "components": [{"type": "Recorder", "other": "/Gone"}]},
+                                      {"name": "B", "components": [{"type": "Recorder", "number": 1.5}]}]})"},
+        {"an unknown key at the top", false, R"({"name": "T", "objects": [{"name": "A"}], "extra": 1})"},
+        {"a list at the top", false, R"([{"name": "T"}])"},
+        {"an unclosed text", false, R"({"name": "T", "objects": [{"name": "A)"},
+    };
+    for (const TextCase& c : cases) {
+        auto load = [&](bool fromText) {
+            World w;
+            try {
+                if (fromText)
+                    w.loadSceneFromText(c.text, "<f>");
+                else
+                    w.loadSceneFromJson(parseSceneText(c.text, "<f>"), "<f>");
+            } catch (const SceneLoadError& e) {
+                EXPECT_TRUE(w.objects().empty()) << c.label;
+                return std::string("error: ") + e.what();
+            }
+            return dumpScene(w).dump();
+        };
+        std::string fromText = load(true);
+        EXPECT_EQ(fromText, load(false)) << c.label;
+        EXPECT_EQ(fromText.rfind("error: ", 0) == std::string::npos, c.loads) << c.label << ": " << fromText;
+    }
+}
+
 TEST_F(CoreTest, RequirementsOfAComponentAreCheckedAtLoad) {
     struct Needy : Behaviour {
         std::vector<Ref<GameObject>> items;

@@ -574,13 +574,20 @@ void World::dropDestroyedFromHooks() {
 // destroyed ones stay (skipped) until the end of the frame.
 template <class F>
 void World::runHook(HookIndex hook, F&& call) {
-    const auto& list = hooks_[hook];
+    auto& list = hooks_[hook];
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n && i < list.size(); ++i) {
-        Component* c = list[i].c;
+        HookEntry& e = list[i];
+        Component* c = e.c;
         if (c->destroyed_) continue;
-        GameObject& g = *c->gameObject_;
-        if (g.destroyed_ || !g.activeInHierarchy() || !c->isActiveAndEnabled()) continue;
+        // A call may change the trees: the count is read again for every entry.
+        if (e.activeStamp != GameObject::hierarchyChangeCount()) {
+            const GameObject& g = *c->gameObject_;
+            e.active = !g.destroyed_ && g.activeInHierarchy();
+            e.activeStamp = GameObject::hierarchyChangeCount();
+        }
+        // What isActiveAndEnabled() answers, without reading the object again.
+        if (!e.active || (c->isBehaviour() && !static_cast<const Behaviour*>(c)->enabled_)) continue;
         call(*c);
     }
 }
@@ -843,7 +850,7 @@ void World::loadSceneNow(const std::string& name) {
     std::ostringstream text;
     text << in.rdbuf();
     if (in.bad()) throw SceneLoadError("cannot read " + file.string());
-    loadSceneFromJson(parseSceneText(text.str(), file.string()), file.string());
+    loadSceneFromText(text.str(), file.string());
 }
 
 void World::unloadScene() {

@@ -151,8 +151,10 @@ public:
     void reloadScene() { loadScene(activeScene_); }
     // Loads at once (start-up, tests); throws SceneLoadError when the scene can't be loaded.
     void loadSceneNow(const std::string& name);
-    // Loads a scene from JSON text (tests, fixtures).
+    // Loads a scene from a parsed document (tests, fixtures).
     void loadSceneFromJson(const Json& scene, const std::string& file);
+    // Loads a scene from its text (see scene_loader.h); throws SceneLoadError as loadSceneNow does.
+    void loadSceneFromText(std::string_view text, const std::string& file);
     const std::string& activeSceneName() const { return activeScene_; }
     int sceneLoadCount() const { return sceneLoads_; }
     std::optional<std::string> pendingScene() const { return pendingScene_; }
@@ -194,6 +196,9 @@ private:
     void freeDestroyed();
     void processSceneLoad();
     void unloadScene();
+    // Builds a scene from `scene`, with its root objects in `pieces` of `text` when given.
+    void loadSceneFrom(const Json& scene, const std::vector<std::string_view>* pieces, std::string_view text,
+                       const std::string& file);
     void activateLoaded(const std::vector<GameObject*>& roots);
 
     void wake(GameObject& obj);  // awake + onEnable over a newly active subtree
@@ -223,6 +228,11 @@ private:
         uint64_t object;
         uint64_t component;
         Component* c;
+        // Whether c's object is alive and active in its hierarchy, as worked out when the object
+        // trees had seen `activeStamp` changes: while they have seen no other, the walk reads this
+        // entry rather than the object.
+        uint64_t activeStamp = 0;
+        bool active = false;
         bool operator<(const HookEntry& o) const {
             return object != o.object ? object < o.object : component < o.component;
         }

@@ -162,11 +162,6 @@ struct PairKey {
     uint64_t a = 0, b = 0;
     bool operator==(const PairKey&) const = default;
 };
-struct PairHash {
-    std::size_t operator()(const PairKey& k) const {
-        return std::hash<uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + 0x632BE59BD9B4E019ull));
-    }
-};
 PairKey keyOf(const Collider2D& x, const Collider2D& y) {
     uint64_t a = idOf(x), b = idOf(y);
     return a < b ? PairKey{a, b} : PairKey{b, a};
@@ -262,6 +257,98 @@ float angleOf(Quaternion q) {
 
 enum class EventKind { Enter, Stay, Exit };
 
+// The contacts by pair, in one open-addressed table (linear probing, at most half full): the
+// step's lookups and its sweep over every contact read one contiguous array rather than nodes
+// spread over the heap. Pointers to values hold until the next insertion or erasure. The order
+// of a walk is the table's; the events it yields are put in scene order before dispatch.
+template <class V>
+class PairTable {
+public:
+    struct Slot {
+        PairKey key;
+        V value;
+        bool used = false;
+    };
+
+    std::size_t size() const { return size_; }
+    V* find(const PairKey& k) {
+        if (slots_.empty()) return nullptr;
+        for (std::size_t i = home(k);; i = next(i)) {
+            Slot& s = slots_[i];
+            if (!s.used) return nullptr;
+            if (s.key == k) return &s.value;
+        }
+    }
+    // The value under `k`, made (default) when there was none; true when it was made.
+    std::pair<V*, bool> tryEmplace(const PairKey& k) {
+        if ((size_ + 1) * 2 > slots_.size()) grow();
+        for (std::size_t i = home(k);; i = next(i)) {
+            Slot& s = slots_[i];
+            if (s.used && s.key == k) return {&s.value, false};
+            if (!s.used) {
+                s.key = k;
+                s.value = V{};
+                s.used = true;
+                ++size_;
+                return {&s.value, true};
+            }
+        }
+    }
+    // Calls `drop(key, value)` on every entry and erases those for which it returns true; each
+    // entry is asked once.
+    template <class F>
+    void eraseIf(F&& drop) {
+        doomed_.clear();
+        for (Slot& s : slots_)
+            if (s.used && drop(s.key, s.value)) doomed_.push_back(s.key);
+        for (const PairKey& k : doomed_) erase(k);
+    }
+
+private:
+    // A collider's id has its generation (mostly 1) in the low bits: the key is mixed through
+    // before the table's mask keeps the low bits.
+    std::size_t home(const PairKey& k) const {
+        uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ k.b * 0xC2B2AE3D27D4EB4Full;
+        h ^= h >> 31;
+        h *= 0xBF58476D1CE4E5B9ull;
+        h ^= h >> 29;
+        return static_cast<std::size_t>(h) & (slots_.size() - 1);
+    }
+    std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
+    void erase(const PairKey& k) {
+        std::size_t i = home(k);
+        while (!(slots_[i].used && slots_[i].key == k)) {
+            if (!slots_[i].used) return;
+            i = next(i);
+        }
+        // Backward shift: later entries of the run move up into the gap when their home allows,
+        // so that no lookup ever stops at a hole before its entry.
+        for (std::size_t j = next(i);; j = next(j)) {
+            Slot& s = slots_[j];
+            if (!s.used) break;
+            std::size_t h = home(s.key);
+            bool between = i <= j ? (i < h && h <= j) : (i < h || h <= j);
+            if (between) continue;
+            slots_[i] = std::move(s);
+            i = j;
+        }
+        slots_[i].used = false;
+        slots_[i].value = V{};
+        --size_;
+    }
+    void grow() {
+        std::vector<Slot> old = std::move(slots_);
+        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
+        size_ = 0;
+        for (Slot& s : old)
+            if (s.used) *tryEmplace(s.key).first = std::move(s.value);
+    }
+
+    std::vector<Slot> slots_;
+    std::vector<PairKey> doomed_;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 struct PhysicsSystem::Impl {
@@ -287,7 +374,7 @@ struct PhysicsSystem::Impl {
         bool announced = false;  // its enter has been dispatched
         uint64_t stamp = 0;
     };
-    std::unordered_map<PairKey, Contact, PairHash> contacts;
+    PairTable<Contact> contacts;
 
     struct Event {
         EventKind kind;
@@ -314,6 +401,7 @@ struct PhysicsSystem::Impl {
     // for it; pairs of proxies whose grown boxes overlap, sorted, kept from step to step.
     struct Proxy {
         Ref<Collider2D> collider;
+        const Transform* transform = nullptr;  // the collider's, which it keeps for life
         B2Shape shape;
         b2AABB aabb;
         uint64_t built = 0;  // Transform::changeCount() when the shape was built
@@ -450,17 +538,13 @@ void PhysicsSystem::colliderOff(Collider2D& c) {
     Impl& m = *impl_;
     m.dirty = true;
     std::size_t from = m.pending.size();
-    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
-        Impl::Contact& k = it->second;
+    m.contacts.eraseIf([&](const PairKey& key, Impl::Contact& k) {
         Collider2D* a = k.a.unsafeRaw();
         Collider2D* b = k.b.unsafeRaw();
-        if (a != &c && b != &c) {
-            ++it;
-            continue;
-        }
-        if (k.announced) m.pending.push_back({EventKind::Exit, k.trigger, a, b, it->first, -1, -1});
-        it = m.contacts.erase(it);
-    }
+        if (a != &c && b != &c) return false;
+        if (k.announced) m.pending.push_back({EventKind::Exit, k.trigger, a, b, key, -1, -1});
+        return true;
+    });
     m.sortByScene(from);
     m.dispatchAll();
 }
@@ -471,12 +555,11 @@ void PhysicsSystem::objectDestroyed(GameObject& obj) {
 
 void PhysicsSystem::sceneUnloading(World&) {
     Impl& m = *impl_;
-    for (auto it = m.contacts.begin(); it != m.contacts.end();) {
-        Collider2D* a = it->second.a.get();
-        Collider2D* b = it->second.b.get();
-        bool keep = a && b && a->gameObject().persistent() && b->gameObject().persistent();
-        it = keep ? std::next(it) : m.contacts.erase(it);
-    }
+    m.contacts.eraseIf([](const PairKey&, Impl::Contact& k) {
+        Collider2D* a = k.a.get();
+        Collider2D* b = k.b.get();
+        return !(a && b && a->gameObject().persistent() && b->gameObject().persistent());
+    });
     m.dirty = true;
 }
 
@@ -641,7 +724,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (c->destroyed() || !c->enableNotified()) continue;
         Vector2 dims = c->dimensions();
         Proxy* p = proxyOf(*c);
-        if (p && p->offset == c->offset && p->dimensions == dims && c->transform().unchangedSince(p->built)) {
+        if (p && p->offset == c->offset && p->dimensions == dims && p->transform->unchangedSince(p->built)) {
             // Unchanged since its shape was built.
         } else {
             ColliderShape s;
@@ -695,6 +778,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (Collider2D* c = p.collider.get(); c && c->proxy_ == id) c->proxy_ = -1;
         tree.DestroyProxy(id);
         p.collider.reset();
+        p.transform = nullptr;
         p.live = false;
         liveProxies[k] = liveProxies.back();
         liveProxies.pop_back();
@@ -710,6 +794,7 @@ void PhysicsSystem::Impl::updateProxies() {
         if (static_cast<std::size_t>(id) >= proxies.size()) proxies.resize(static_cast<std::size_t>(id) + 1);
         Proxy& p = proxies[static_cast<std::size_t>(id)];
         p.collider = c;
+        p.transform = &c->transform();
         p.shape = n.shape;
         p.aabb = n.aabb;
         p.built = now;
@@ -771,8 +856,8 @@ void PhysicsSystem::Impl::findOverlaps() {
             Collider2D* b = eb.collider;
             bool trigger = a->isTrigger || b->isTrigger;
             PairKey key = keyOf(*a, *b);
-            auto [it, fresh] = contacts.try_emplace(key);
-            Contact& k = it->second;
+            auto [found, fresh] = contacts.tryEmplace(key);
+            Contact& k = *found;
             if (fresh) {
                 k.a = a;
                 k.b = b;
@@ -795,17 +880,11 @@ void PhysicsSystem::Impl::findOverlaps() {
     }
     pairs.resize(keep);
     // Pairs not seen this step have separated (or lost their body).
-    for (auto it = contacts.begin(); it != contacts.end();) {
-        if (it->second.stamp == stamp) {
-            ++it;
-            continue;
-        }
-        Contact& k = it->second;
-        if (k.announced)
-            pending.push_back(
-                {EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), it->first, -1, -1});
-        it = contacts.erase(it);
-    }
+    contacts.eraseIf([&](const PairKey& key, Contact& k) {
+        if (k.stamp == stamp) return false;
+        if (k.announced) pending.push_back({EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), key, -1, -1});
+        return true;
+    });
     std::sort(stepEvents.begin(), stepEvents.end(),
               [](const Event& x, const Event& y) { return x.ia != y.ia ? x.ia < y.ia : x.ib < y.ib; });
     // Exits first, in scene order of the pair as it formed.
@@ -826,12 +905,12 @@ void PhysicsSystem::Impl::dispatchAll() {
 
 void PhysicsSystem::Impl::deliver(const Event& e) {
     if (e.kind != EventKind::Exit) {
-        auto it = contacts.find(e.key);
-        if (it == contacts.end() || it->second.trigger != e.trigger) return;
+        Contact* k = contacts.find(e.key);
+        if (!k || k->trigger != e.trigger) return;
         if (e.a->destroyed() || !e.a->enableNotified() || e.b->destroyed() || !e.b->enableNotified()) return;
         if (e.kind == EventKind::Enter) {
-            if (it->second.announced) return;
-            it->second.announced = true;
+            if (k->announced) return;
+            k->announced = true;
         }
     }
     callSide(*e.a, *e.b, e.kind, e.trigger);

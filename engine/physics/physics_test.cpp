@@ -145,6 +145,65 @@ TEST_F(PhysicsTest, ExitOfASwitchedOffColliderArrivesAtOnce) {
     EXPECT_EQ(joined(events()), "Target:TriggerExit Mover, Mover:TriggerExit Target");
 }
 
+// Many contacts forming and ending in waves: each pair keeps its own contact through the others'
+// comings and goings (enters once, stays while it overlaps, exits once).
+TEST_F(PhysicsTest, ManyContactsComeAndGoIndependently) {
+    constexpr int kPairs = 60;
+    Json objects = Json::array();
+    for (int i = 0; i < kPairs; ++i) {
+        float y = 3.0f * static_cast<float>(i);
+        objects.push_back({{"name", "T" + std::to_string(i)},
+                           {"position", {0, y, 0}},
+                           {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}}})}});
+        objects.push_back({{"name", "M" + std::to_string(i)},
+                           {"position", {10, y, 0}},
+                           {"components", Json::array({Json{{"type", "BoxCollider2D"}, {"size", {1, 1}}, {"isTrigger", true}},
+                                                       Json{{"type", "Rigidbody2D"}, {"bodyType", "kinematic"}},
+                                                       Json{{"type", "ContactRecorder"}}})}});
+    }
+    Sim sim(Json{{"name", "Waves"}, {"objects", objects}});
+    auto* physics = sim.world().system<PhysicsSystem>();
+    std::vector<bool> in(kPairs, false);
+    // Each wave puts the movers whose index passes `on` onto their target and the others away,
+    // then checks every mover's events of the step against what it was and is now.
+    struct Wave {
+        const char* what;
+        std::function<bool(int)> on;
+    };
+    const Wave waves[] = {
+        {"all in", [](int) { return true; }},
+        {"every third out", [](int i) { return i % 3 != 0; }},
+        {"every other out", [](int i) { return i % 2 == 0; }},
+        {"the first half in", [](int i) { return i < kPairs / 2; }},
+        {"all out", [](int) { return false; }},
+        {"odd ones in", [](int i) { return i % 2 == 1; }},
+        {"all in again", [](int) { return true; }},
+    };
+    for (const Wave& w : waves) {
+        for (int i = 0; i < kPairs; ++i)
+            sim.obj("M" + std::to_string(i)).transform().setPosition({w.on(i) ? 0.2f : 10.0f, 3.0f * i, 0});
+        std::string moved = step(sim);  // the events of the move
+        std::string after = step(sim);  // and of a step without one
+        std::size_t inside = 0;
+        for (int i = 0; i < kPairs; ++i) {
+            std::string pair = "M" + std::to_string(i) + ":Trigger%s T" + std::to_string(i) + ",";
+            auto has = [&](const std::string& events, const char* kind) {
+                std::string e = pair;
+                e.replace(e.find("%s"), 2, kind);
+                return (events + ",").find(e) != std::string::npos;
+            };
+            EXPECT_EQ(has(moved, "Enter"), !in[i] && w.on(i)) << w.what << ", mover " << i;
+            EXPECT_EQ(has(moved, "Exit"), in[i] && !w.on(i)) << w.what << ", mover " << i;
+            EXPECT_EQ(has(after, "Stay"), w.on(i)) << w.what << ", mover " << i;
+            in[i] = w.on(i);
+            inside += w.on(i) ? 1 : 0;
+        }
+        EXPECT_EQ(after.find("Enter"), std::string::npos) << w.what;
+        EXPECT_EQ(after.find("Exit"), std::string::npos) << w.what;
+        EXPECT_EQ(physics->contactCount(), inside) << w.what;
+    }
+}
+
 TEST_F(PhysicsTest, WhichPairsGetContacts) {
     struct Case {
         const char* a;  // body of the first collider: "none", "static", "kinematic", "dynamic"

@@ -82,7 +82,8 @@ struct Callbacks {
 };
 
 // What every pass reads comes first, so that a pass over many tweens reads little memory: the
-// first loop stays within the first 64 bytes, the step of a plain tween within the first 100.
+// marking stays within the first 64 bytes, the step of a plain tween within the first 128 (its
+// callbacks and its object's transform included, so a step never reads the object itself).
 struct Rec {
     Ref<GameObject> obj;
     Kind kind = Kind::moveTo;
@@ -96,18 +97,25 @@ struct Rec {
     LoopType loop = LoopType::none;
     Ease ease = Ease::easeOutExpo;
     int64_t createdFrame = 0;
-    EaseFunction easeFn = nullptr;
+    float delay = 0.0f;  // left to wait
+    float step = 0.0f;   // time to advance in this pass
+    // Whether the object is alive and active in its hierarchy, as worked out when the object
+    // trees had seen `treesSeen` changes (every destruction is one): while they have seen no
+    // other, the marking reads this rather than the object and its handle.
+    uint64_t treesSeen = 0;
+    bool objAlive = false;
+    bool objActive = false;
     float time = 1.0f;
-    float delay = 0.0f;    // left to wait
     float elapsed = 0.0f;  // in the current leg
-    float step = 0.0f;     // time to advance in this pass
+    EaseFunction easeFn = nullptr;
     uint32_t objSlot = 0;  // the object's handle slot, where the system lists its tweens
-    Vector3 from, to;     // the ends of the interpolation, read when the tween starts
-    Vector3 target;       // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
-    Vector3 base;         // relative kinds: the value without the offset (local position or scale)
-    Vector3 lastWritten;  // relative kinds: what was written last, to notice other code's changes
-    Quaternion baseRot, lastRot, lastLeft, lastRight;
+    Vector3 from, to;      // the ends of the interpolation, read when the tween starts
     std::unique_ptr<Callbacks> cb;
+    Transform* tr = nullptr;  // the object's, which it keeps for life; set when stored
+    Vector3 target;           // as given; valueTo: (from, to, 0); fadeTo: (alpha, 0, 0)
+    Vector3 base;             // relative kinds: the value without the offset (local position or scale)
+    Vector3 lastWritten;      // relative kinds: what was written last, to notice other code's changes
+    Quaternion baseRot, lastRot, lastLeft, lastRight;
 };
 
 bool same(Vector3 a, Vector3 b) {
@@ -166,6 +174,8 @@ private:
         return t.generation == obj.generation() ? &t.slots : nullptr;
     }
 
+    void prepare(Rec& r, const TimeState& ts);
+    void takeStep(Rec& r);
     void begin(Rec& r, GameObject& g);
     void advance(Rec& r, GameObject& g);
     void apply(Rec& r, GameObject& g, float t, bool end);
@@ -185,13 +195,17 @@ private:
     bool inPass_ = false;
     int64_t frame_ = 0;
     bool callbacksRan_ = false;
+    bool mayWait_ = true;       // a tween may be waiting to begin (kept from pass to pass)
+    bool mayHaveEnded_ = false;  // a tween of this pass may have ended
     uint32_t rng_ = 0x9E3779B9u;
 };
 
 void TweenSystem::store(Rec r) {
-    const Object* obj = r.obj.unsafeRaw();
+    const GameObject* obj = r.obj.unsafeRaw();
     uint32_t objSlot = obj->slot(), objGeneration = obj->generation();
     r.objSlot = objSlot;
+    r.tr = &obj->transform();
+    if (r.phase == Phase::waiting) mayWait_ = true;
     uint32_t slot;
     if (!freeSlots_.empty()) {
         slot = freeSlots_.back();
@@ -220,67 +234,109 @@ void TweenSystem::release(uint32_t slot) {
     freeSlots_.push_back(slot);
 }
 
+// The first loop's work on one record: ends it when its object is gone, counts its delay down,
+// begins it, and marks it due with the time it advances in this pass.
+void TweenSystem::prepare(Rec& r, const TimeState& ts) {
+    r.step = 0.0f;
+    r.due = false;
+    if (r.phase == Phase::ended) {
+        mayHaveEnded_ = true;
+        return;
+    }
+    const uint64_t trees = GameObject::hierarchyChangeCount();
+    if (r.treesSeen != trees) {
+        const GameObject* g = r.obj.get();
+        r.objAlive = g != nullptr;
+        r.objActive = g && g->activeInHierarchy();
+        r.treesSeen = trees;
+    }
+    if (!r.objAlive) {
+        r.phase = Phase::ended;
+        mayHaveEnded_ = true;
+        return;
+    }
+    if (r.paused || !r.objActive) {
+        if (r.phase == Phase::waiting) mayWait_ = true;
+        return;
+    }
+    float dt = r.createdFrame == frame_ ? 0.0f : (r.ignoreTimeScale ? ts.unscaledDeltaTime : ts.deltaTime);
+    if (r.phase == Phase::waiting) {
+        if (r.delay > 0.0f) {
+            r.delay -= dt;
+            if (r.delay > 0.0f) {
+                mayWait_ = true;
+                return;
+            }
+            dt = -r.delay;
+            r.delay = 0.0f;
+        }
+        mayHaveEnded_ = true;  // it may replace another, or be dropped
+        begin(r, *r.obj.unsafeRaw());
+        if (r.phase != Phase::running) return;
+    }
+    r.step = dt;
+    r.due = true;
+}
+
+// The second loop's work on one record: a due tween takes its step.
+void TweenSystem::takeStep(Rec& r) {
+    if (r.phase != Phase::running || r.paused || !r.due) return;
+    if (r.step <= 0.0f && !r.fresh) return;  // no time passed: it stands still
+    GameObject* g = r.obj.unsafeRaw();
+    if (callbacksRan_) {
+        g = r.obj.get();
+        if (!g) {
+            r.phase = Phase::ended;
+            return;
+        }
+        if (!g->activeInHierarchy()) return;
+    }
+    advance(r, *g);
+    if (r.phase == Phase::ended) mayHaveEnded_ = true;
+}
+
 void TweenSystem::afterUpdate(World& world) {
     const TimeState& ts = world.time();
     frame_ = ts.frameCount;
     inPass_ = true;
     const std::size_t n = order_.size();
+    // Worked out again in this pass: whether a tween is left waiting, whether one has ended.
+    const bool noneWaiting = !mayWait_;
+    mayWait_ = false;
+    mayHaveEnded_ = false;
+    callbacksRan_ = false;
 
     // Delays and starts first, in creation order, so that every replacement of this frame is
-    // settled before anything moves.
-    for (std::size_t i = 0; i < n; ++i) {
-        Rec& r = pool_[order_[i]];
-        r.step = 0.0f;
-        r.due = false;
-        if (r.phase == Phase::ended) continue;
-        GameObject* g = r.obj.get();
-        if (!g) {
-            r.phase = Phase::ended;
-            continue;
+    // settled before anything moves (prepare); then every due tween takes its step (takeStep).
+    // Callbacks may pause, stop or start tweens: those only change flags here or go to
+    // incoming_, so references into the pool stay valid. Until the first callback has run, the
+    // objects' state is what the first loop saw.
+    //
+    // With no tween waiting to begin, marking a tween due reads only its own record and object,
+    // and no step changes what another's marking reads: each tween then takes its step right
+    // after its marking, while its record is in the cache, up to the first tween that has
+    // callbacks. From there every remaining tween is marked first and then steps, so that
+    // callbacks find (and change) the same state as with two loops over all.
+    std::size_t i = 0;
+    if (noneWaiting)
+        for (; i < n; ++i) {
+            Rec& r = pool_[order_[i]];
+            if (r.cb) break;
+            prepare(r, ts);
+            takeStep(r);
         }
-        if (r.paused || !g->activeInHierarchy()) continue;
-        float dt =
-            r.createdFrame == frame_ ? 0.0f : (r.ignoreTimeScale ? ts.unscaledDeltaTime : ts.deltaTime);
-        if (r.phase == Phase::waiting) {
-            if (r.delay > 0.0f) {
-                r.delay -= dt;
-                if (r.delay > 0.0f) continue;
-                dt = -r.delay;
-                r.delay = 0.0f;
-            }
-            begin(r, *g);
-            if (r.phase != Phase::running) continue;
-        }
-        r.step = dt;
-        r.due = true;
-    }
-
-    // Then every running tween takes its step. Callbacks may pause, stop or start tweens: those
-    // only change flags here or go to incoming_, so references into the pool stay valid. Until
-    // the first callback has run, the objects' state is what the first loop saw.
-    callbacksRan_ = false;
-    for (std::size_t i = 0; i < n; ++i) {
-        Rec& r = pool_[order_[i]];
-        if (r.phase != Phase::running || r.paused || !r.due) continue;
-        if (r.step <= 0.0f && !r.fresh) continue;  // no time passed: it stands still
-        GameObject* g = r.obj.unsafeRaw();
-        if (callbacksRan_) {
-            g = r.obj.get();
-            if (!g) {
-                r.phase = Phase::ended;
-                continue;
-            }
-            if (!g->activeInHierarchy()) continue;
-        }
-        advance(r, *g);
-    }
+    for (std::size_t k = i; k < n; ++k) prepare(pool_[order_[k]], ts);
+    for (std::size_t k = i; k < n; ++k) takeStep(pool_[order_[k]]);
 
     inPass_ = false;
-    std::erase_if(order_, [this](uint32_t slot) {
-        if (pool_[slot].phase != Phase::ended) return false;
-        release(slot);
-        return true;
-    });
+    // Ended tweens leave the order; with none ended (no callback ran, none began, none was seen
+    // ended) the order is left as it is.
+    if (mayHaveEnded_ || callbacksRan_)
+        std::erase_if(order_, [this](uint32_t slot) {
+            if (pool_[slot].phase != Phase::ended) return false;
+            release(slot);
+            return true;
+        });
     for (Rec& r : incoming_)
         if (r.phase != Phase::ended) store(std::move(r));
     incoming_.clear();
@@ -406,7 +462,7 @@ void TweenSystem::finish(Rec& r, GameObject& g) {
 }
 
 void TweenSystem::apply(Rec& r, GameObject& g, float t, bool end) {
-    Transform& tr = g.transform();
+    Transform& tr = *r.tr;
     float e = end ? 1.0f : r.easeFn(t);
     switch (r.kind) {
         case Kind::moveTo:

@@ -417,6 +417,50 @@ TEST_F(TweenTest, PauseAndResumeActOnEveryTweenOfOneObject) {
     EXPECT_EQ(Tween::count(g), 0);
 }
 
+// A callback acts on tweens before and after its own in the order of creation: each tween's
+// readiness for the frame is settled before any callback of the frame runs, so a tween resumed
+// or reactivated by a callback waits for the next frame, and one paused or deactivated by it
+// stands still from then on.
+TEST_F(TweenTest, ACallbackChangesOtherTweensFromTheirReadinessOfTheFrame) {
+    GameObject& before = make("Before");
+    GameObject& caller = make("Caller");
+    GameObject& resumed = make("Resumed");
+    GameObject& paused = make("Paused");
+    GameObject& deactivated = make("Deactivated");
+    GameObject& activated = make("Activated");
+    std::function<void()> action;
+    Tween::moveTo(before, linearMove({8, 0, 0}));
+    Tween::valueTo(caller, {.from = 0, .to = 1, .time = 10, .onUpdateFn = [&](float) {
+                                if (action) std::exchange(action, nullptr)();
+                            }});
+    for (GameObject* g : {&resumed, &paused, &deactivated, &activated}) Tween::moveTo(*g, linearMove({8, 0, 0}));
+    run(0.25f);  // every tween has begun
+    Tween::pause(resumed);
+    activated.setActive(false);
+    run(0.25f);
+    action = [&] {
+        Tween::resume(resumed);
+        Tween::pause(paused);
+        deactivated.setActive(false);
+        activated.setActive(true);
+    };
+    struct Expect {
+        GameObject* g;
+        float firstFrame, secondFrame;  // how far it moves in the frame of the callback, and after
+    };
+    const Expect expected[] = {
+        {&before, 1, 1}, {&resumed, 0, 1}, {&paused, 0, 0}, {&deactivated, 0, 0}, {&activated, 0, 1}};
+    std::vector<float> start;
+    for (const Expect& e : expected) start.push_back(x(*e.g));
+    run(kDt);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_FLOAT_EQ(x(*expected[i].g) - start[i], expected[i].firstFrame) << expected[i].g->name;
+    run(kDt);
+    for (std::size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_FLOAT_EQ(x(*expected[i].g) - start[i], expected[i].firstFrame + expected[i].secondFrame)
+            << expected[i].g->name;
+}
+
 TEST_F(TweenTest, StopEndsEveryTweenOfTheObjectWhereItIsWithoutCallbacks) {
     GameObject& g = make("Obj");
     int completed = 0;
