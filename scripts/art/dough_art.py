@@ -16,10 +16,6 @@ YOLK = "#ffc23d"
 BOWL = OCEAN
 
 
-def n(v):
-    return num(v)
-
-
 # ---- the kitchen ---------------------------------------------------------------------------
 
 def kitchen():
@@ -60,8 +56,8 @@ def shelf():
 
 def bowl_body(cx, rim, bottom, rx):
     """The bowl's round body from the rim's ends down to its bottom."""
-    return "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (n(cx - rx), n(rim), n(cx - rx + 10), n(bottom), n(cx), n(bottom),
-                                                  n(cx + rx - 10), n(bottom), n(cx + rx), n(rim))
+    return "M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (num(cx - rx), num(rim), num(cx - rx + 10), num(bottom), num(cx), num(bottom),
+                                                  num(cx + rx - 10), num(bottom), num(cx + rx), num(rim))
 
 
 def bowl():
@@ -85,9 +81,9 @@ def bowl_front():
     cx, rim, bottom = w / 2, 2.5, h - 4
     rx, ry = 155, 40
     body = [path("M%s,%s A%s,%s 0 0 0 %s,%s Q%s,%s %s,%s Q%s,%s %s,%s Z" % (
-        n(cx - rx), n(rim), n(rx), n(ry), n(cx + rx), n(rim), n(cx + rx - 10), n(bottom), n(cx), n(bottom),
-        n(cx - rx + 10), n(bottom), n(cx - rx), n(rim)), BOWL, LINE, sw),
-        path("M%s,%s A%s,%s 0 0 0 %s,%s" % (n(cx - 118), n(rim + 62), n(118), n(30), n(cx + 118), n(rim + 62)),
+        num(cx - rx), num(rim), num(rx), num(ry), num(cx + rx), num(rim), num(cx + rx - 10), num(bottom), num(cx), num(bottom),
+        num(cx - rx + 10), num(bottom), num(cx - rx), num(rim)), BOWL, LINE, sw),
+        path("M%s,%s A%s,%s 0 0 0 %s,%s" % (num(cx - 118), num(rim + 62), num(118), num(30), num(cx + 118), num(rim + 62)),
              "none", light(BOWL, 0.5), sw * 2.5),
         circles([(cx - 60, rim + 92, 9), (cx, rim + 100, 9), (cx + 60, rim + 92, 9)], WHITE),
         highlight(cx - 100, rim + 52, 24, 12, 0.45, -20)]
@@ -115,8 +111,8 @@ def layers():
     name = "doughLayerMixed"
     w, h = view_box(name)
     save(name, [ellipse(w / 2, h / 2, w * 0.47, h * 0.42, DOUGH, dark(DOUGH, 0.3), 2),
-                path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (n(w * 0.3), n(h * 0.5), n(w * 0.4), n(h * 0.25), n(w * 0.52),
-                                                          n(h * 0.45), n(w * 0.64), n(h * 0.65), n(w * 0.72), n(h * 0.42)),
+                path("M%s,%s Q%s,%s %s,%s Q%s,%s %s,%s" % (num(w * 0.3), num(h * 0.5), num(w * 0.4), num(h * 0.25), num(w * 0.52),
+                                                          num(h * 0.45), num(w * 0.64), num(h * 0.65), num(w * 0.72), num(h * 0.42)),
                      "none", dark(DOUGH, 0.2), 4),
                 highlight(w * 0.3, h * 0.35, 30, 8, 0.5)])
 
@@ -140,7 +136,7 @@ def stream(name, colour, dots=False, thin=False):
     """A pour falling from the top-left corner (the spout) in an arc into the bowl."""
     w, h = view_box(name)
     wd = 9 if thin else 18
-    d = "M6,%s Q%s,%s %s,%s" % (n(wd), n(w * 0.7), n(h * 0.05), n(w * 0.82), n(h - 8))
+    d = "M6,%s Q%s,%s %s,%s" % (num(wd), num(w * 0.7), num(h * 0.05), num(w * 0.82), num(h - 8))
     body = [path(d, "none", dark(colour, 0.35), wd + 6), path(d, "none", colour, wd)]
     if dots:
         body.append(circles([(w * 0.5, h * 0.3, 5), (w * 0.68, h * 0.5, 4), (w * 0.9, h * 0.62, 5),
@@ -179,10 +175,10 @@ def egg_crack(step):
     sw = outline_width(name)
     cx = w / 2
     shell_top = "M%s,20 C%s,20 %s,66 %s,80 L%s,70 L%s,82 L%s,70 L%s,80 C%s,66 %s,20 %s,20 Z" % (
-        n(cx), n(cx + 40), n(cx + 42), n(cx + 42), n(cx + 22), n(cx), n(cx - 22), n(cx - 42), n(cx - 42), n(cx - 40), n(cx))
+        num(cx), num(cx + 40), num(cx + 42), num(cx + 42), num(cx + 22), num(cx), num(cx - 22), num(cx - 42), num(cx - 42), num(cx - 40), num(cx))
     shell_bottom = "M%s,80 L%s,70 L%s,82 L%s,70 L%s,80 C%s,110 %s,124 %s,124 C%s,124 %s,110 %s,80 Z" % (
-        n(cx - 42), n(cx - 22), n(cx), n(cx + 22), n(cx + 42), n(cx + 42), n(cx + 24), n(cx), n(cx - 24), n(cx - 42),
-        n(cx - 42))
+        num(cx - 42), num(cx - 22), num(cx), num(cx + 22), num(cx + 42), num(cx + 42), num(cx + 24), num(cx), num(cx - 24), num(cx - 42),
+        num(cx - 42))
     if step == 0:
         body = [path(shell_top, CREAM, LINE, sw), path(shell_bottom, CREAM, LINE, sw)]
     else:
@@ -193,9 +189,9 @@ def egg_crack(step):
             drop = 88 if step == 2 else 138
             body += [ellipse(cx, drop + 10, 22, 16, WHITE, LINE, sw * 0.7), circle(cx, drop + 10, 11, YOLK, LINE, sw * 0.7)]
         body += [group([path(shell_top, CREAM, LINE, sw)], "translate(%s %s) rotate(%s %s 80)" % (
-                     n(-spread), n(-spread * 0.4), n(-tilt), n(cx))),
+                     num(-spread), num(-spread * 0.4), num(-tilt), num(cx))),
                  group([path(shell_bottom, CREAM, LINE, sw)], "translate(%s %s) rotate(%s %s 80)" % (
-                     n(spread), n(spread * 0.2), n(tilt), n(cx)))]
+                     num(spread), num(spread * 0.2), num(tilt), num(cx)))]
     save(name, body)
 
 
@@ -250,9 +246,9 @@ def mixer():
     body = []
     for cx in (w * 0.32, w * 0.68):
         body += [rect(cx - 5, 0, 10, 50, 4, GREY, LINE, sw),
-                 path("M%s,46 Q%s,100 %s,104 Q%s,100 %s,46" % (n(cx - 18), n(cx - 20), n(cx), n(cx + 20), n(cx + 18)),
+                 path("M%s,46 Q%s,100 %s,104 Q%s,100 %s,46" % (num(cx - 18), num(cx - 20), num(cx), num(cx + 20), num(cx + 18)),
                       "none", LINE, sw * 2.6),
-                 path("M%s,46 Q%s,100 %s,104 Q%s,100 %s,46" % (n(cx - 18), n(cx - 20), n(cx), n(cx + 20), n(cx + 18)),
+                 path("M%s,46 Q%s,100 %s,104 Q%s,100 %s,46" % (num(cx - 18), num(cx - 20), num(cx), num(cx + 20), num(cx + 18)),
                       "none", GREY, sw * 1.2),
                  line(cx, 48, cx, 102, LINE, sw)]
     save(name, body)
@@ -293,7 +289,7 @@ def donut_picture():
     name = "doughDonutPicture"
     w, h = view_box(name)
     d = "M%s,%s a%s,%s 0 1,0 %s,0 a%s,%s 0 1,0 %s,0 Z M%s,%s a30,24 0 1,0 60,0 a30,24 0 1,0 -60,0 Z" % (
-        n(40), n(125), n(110), n(86), n(220), n(110), n(86), n(-220), n(120), n(120))
+        num(40), num(125), num(110), num(86), num(220), num(110), num(86), num(-220), num(120), num(120))
     save(name, [path(d, DOUGH, LINE, 3, 'fill-rule="evenodd"'),
                 path("M62,112 Q70,52 150,48 Q232,52 238,112 Q220,96 200,114 Q180,92 160,110 Q140,92 120,110 "
                      "Q100,92 82,114 Z", PINK, LINE, 3),

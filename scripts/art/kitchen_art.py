@@ -136,10 +136,6 @@ def merge_catalogue():
     style.CATALOGUE["sprites"].update(CATALOGUE_ENTRIES)
 
 
-def sw_of(name):
-    return outline_width(name)
-
-
 # ---- the kitchen --------------------------------------------------------------------------
 
 def wall():
@@ -165,7 +161,7 @@ def wall():
 def board():
     name = "kitchenBoard"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw + 8, w - 2 * sw, h - 2 * sw - 8, 40, dark(WOOD, 0.15), LINE, sw),
                 rect(sw + 6, sw, w - 2 * sw - 12, h - 2 * sw - 20, 36, light(WOOD, 0.25), LINE, sw),
                 circle(w - 50, h / 2 - 6, 14, dark(WOOD, 0.2), LINE, sw * 0.7),
@@ -175,7 +171,7 @@ def board():
 def knife():
     name = "kitchenKnife"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M%s,%s Q%s,%s %s,%s L%s,%s L%s,%s Z" % (sw + 4, h * 0.55, 40, h * 0.1, 150, h * 0.18, 150, h * 0.82,
                                                             40, h * 0.8), light(GREY, 0.4), LINE, sw),
                 rect(140, h * 0.22, 100, h * 0.56, 26, CORAL, LINE, sw),
@@ -195,7 +191,7 @@ def fruit_piece(kind, p):
     the cut faces so that the cut pieces read as sliced."""
     name = "kitchen%sP%d" % (kind, p)
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     skin, flesh, seed = FRUITS[kind]
     third = 80  # piece width in view-box units (0.8 world units)
     x0 = w / 2 - third / 2
@@ -247,7 +243,7 @@ def fruit_piece(kind, p):
 def juicer():
     name = "kitchenJuicer"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(30, 40, w - 60, h - 150, 40, light(SKY, 0.55), LINE, sw),
                 rect(w - 40, 90, 30, 140, 14, OCEAN, LINE, sw)])
 
@@ -255,7 +251,7 @@ def juicer():
 def juicer_lid():
     name = "kitchenJuicerLid"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, 22, w - 2 * sw, h - 22 - sw, 24, OCEAN, LINE, sw),
                 rect(w / 2 - 22, sw, 44, 30, 12, dark(OCEAN, 0.2), LINE, sw),
                 highlight(40, 36, 26, 6, 0.5)])
@@ -264,7 +260,7 @@ def juicer_lid():
 def juicer_jar():
     name = "kitchenJuicerJar"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, SKY, LINE, sw, 'fill-opacity="0.25"'),
                 path("M30,30 L60,30 L40,150 L22,150 Z", WHITE, extra='opacity="0.45"')])
 
@@ -272,7 +268,7 @@ def juicer_jar():
 def juicer_base():
     name = "kitchenJuicerBase"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 30, OCEAN, LINE, sw),
                 rect(30, h - 30, w - 60, 16, 8, dark(OCEAN, 0.25)),
                 highlight(50, 22, 34, 7, 0.45)])
@@ -280,7 +276,7 @@ def juicer_base():
 
 def small_disc(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [circle(w / 2, h / 2, w / 2 - sw, colour, LINE, sw), highlight(w * 0.38, h * 0.34, w * 0.14, h * 0.08)])
 
 
@@ -292,14 +288,14 @@ def glint():
 
 def layer(name, colour, r=20):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, r, colour, LINE, sw * 0.7),
                 rect(sw + 8, sw + 4, w - 2 * sw - 16, 12, 6, light(colour, 0.4))])
 
 
 def stream_sprite(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(w * 0.25, 0, w * 0.5, h - 12, w * 0.25, colour, LINE, sw * 0.8),
                 circle(w / 2, h - 12, w * 0.32, colour, LINE, sw * 0.8)])
 
@@ -307,7 +303,7 @@ def stream_sprite(name, colour):
 def milk_jug():
     name = "kitchenMilkJug"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M28,30 L112,30 L122,150 Q70,162 18,150 Z", light(SKY, 0.3), LINE, sw),
                 path("M18,52 L2,40 L30,30", light(SKY, 0.3), LINE, sw),
                 path("M30,70 L110,70 L118,148 Q70,158 22,148 Z", CREAM),
@@ -319,14 +315,14 @@ def milk_jug():
 def milk_splash():
     name = "kitchenMilkSplash"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, blob([(20, 30, 12), (36, 22, 14), (52, 30, 12)], CREAM, sw))
 
 
 def sugar():
     name = "kitchenSugar"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M20,30 L100,30 L110,132 Q60,140 10,132 Z", light(PINK, 0.3), LINE, sw),
                 path("M20,30 L34,12 L86,12 L100,30", WHITE, LINE, sw),
                 rect(30, 60, 60, 44, 14, WHITE, LINE, sw * 0.7),
@@ -339,7 +335,7 @@ def sugar():
 def glass():
     name = "kitchenGlass"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M14,20 L%s,20 L%s,%s Q%s,%s %s,%s L36,%s Q%s,%s 14,20 Z" % (
         w - 14, w - 36, h - 24, w / 2, h - 6, 36, h - 24, h - 24, 20, h / 2), light(SKY, 0.55), LINE, sw,
         'fill-opacity="0.6"'),
@@ -348,7 +344,7 @@ def glass():
 
 def shake(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M4,6 L%s,6 L%s,%s Q%s,%s %s,%s L%s,%s Q%s,%s 4,6 Z" % (
         w - 4, w - 22, h - 14, w / 2, h, 22, h - 14, 22, h - 14, 6, h / 2), colour, LINE, sw * 0.6),
         rect(12, 10, w - 24, 14, 7, light(colour, 0.45))])
@@ -373,7 +369,7 @@ def glass_berry():
 def straw():
     name = "kitchenStraw"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     body = [rect(w / 2 - 12, sw, 24, h - 2 * sw, 12, WHITE, LINE, sw)]
     body += [rect(w / 2 - 10, y, 20, 14, 4, CORAL) for y in range(20, int(h) - 20, 34)]
     save(name, body)
@@ -389,7 +385,7 @@ def design1(d):
     """A swirl of cream over the glass's rim, in three colours."""
     name = "kitchenDesign1_%d" % d
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     c = [CREAM, PINK, light(ORANGE, 0.3)][d]
     body = blob([(40, 60, 28), (80, 48, 34), (120, 40, 38), (160, 50, 32), (180, 64, 22), (100, 66, 26)], c, sw)
     body += [path("M60,58 Q100,30 140,52", "none", dark(c, 0.15), sw * 0.8), highlight(80, 32, 18, 6, 0.5)]
@@ -404,7 +400,7 @@ def design2(d):
     """A band around the glass: dots, hearts or stars."""
     name = "kitchenDesign2_%d" % d
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     c = DESIGN_COLOURS[d]
     body = [rect(sw, 18, w - 2 * sw, h - 36, 20, light(c, 0.3), LINE, sw)]
     if d == 0:
@@ -422,7 +418,7 @@ def design3(d):
     """A topper: a cherry, a strawberry or a biscuit star."""
     name = "kitchenDesign3_%d" % d
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     if d == 0:
         body = [path("M45,40 Q56,10 74,8", "none", dark(LEAF, 0.2), sw), circle(42, 56, 26, CORAL, LINE, sw),
                 highlight(34, 46, 8, 5, 0.5)]
@@ -438,7 +434,7 @@ def design3(d):
 def cone():
     name = "kitchenCone"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     px, py = pivot_point(name)
     save(name, [path("M%s,%s L%s,30 Q%s,8 %s,30 Z" % (px, py - 4, w - 10, w / 2, 10), light(PINK, 0.2), LINE, sw),
                 rect(16, 20, w - 32, 24, 10, WHITE, LINE, sw * 0.8),
@@ -448,14 +444,14 @@ def cone():
 
 def blob_sprite(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, blob([(w / 2, h / 2, w / 2 - sw * 1.5)], colour, sw))
 
 
 def hint_hand():
     name = "kitchenHintHand"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     skin = SKIN[0]
     save(name, [rect(22, 6, 26, 60, 13, skin, LINE, sw),
                 rect(20, 50, 66, 62, 24, skin, LINE, sw),
@@ -488,21 +484,21 @@ def g_cherry(s):
 
 def bar(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, (h - 2 * sw) / 2, colour, LINE, sw),
                 rect(16, 8, w - 32, 8, 4, light(colour, 0.5))])
 
 
 def panel(name, rim):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, framed_rect(sw, sw, w - 2 * sw, h - 2 * sw, min(w, h) * 0.09, CREAM, sw, rim, min(w, h) * 0.035))
 
 
 def panel_star():
     name = "kitchenPanelStar"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     body = [polygon(star_points(w / 2, h / 2 + 8, 90, 42), SUN, LINE, sw)]
     body += [polygon(star_points(x, y, 22, 10), light(ORANGE, 0.2), LINE, sw * 0.8) for x, y in ((50, 60), (230, 60))]
     body.append(highlight(w / 2 - 24, h / 2 - 20, 16, 8, 0.5))
@@ -512,7 +508,7 @@ def panel_star():
 def design_back():
     name = "kitchenDesignBack"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [circle(w / 2, h / 2, w / 2 - sw, dark(CREAM, 0.08), LINE, sw),
                 circle(w / 2, h / 2 - 4, w / 2 - sw * 3, WHITE)])
 
@@ -522,7 +518,7 @@ def design_back():
 def cream_block(crushed):
     name = "kitchenCrushedCream" if crushed else "kitchenCreamBlock"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     if crushed:
         body = blob([(40, 70, 30), (80, 56, 38), (122, 70, 30), (64, 84, 22), (100, 84, 22)], CREAM, sw)
         body += [circles([(60, 60, 5), (100, 52, 4), (120, 74, 4)], light(PINK, 0.3)), highlight(70, 40, 18, 7, 0.5)]
@@ -535,7 +531,7 @@ def cream_block(crushed):
 def crusher():
     name = "kitchenCrusher"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(w / 2 - 14, 8, 28, h - 80, 14, light(WOOD, 0.2), LINE, sw),
                 rect(8, h - 86, w - 16, 60, 24, WOOD, LINE, sw),
                 rect(20, h - 40, w - 40, 26, 10, dark(WOOD, 0.2), LINE, sw * 0.8),
@@ -544,7 +540,7 @@ def crusher():
 
 def ellipse_sprite(name, colour, rim=None, opacity=None):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     extra = 'opacity="%s"' % opacity if opacity else ""
     body = [ellipse(w / 2, h / 2, w / 2 - sw, h / 2 - sw, colour, LINE if rim is None else rim, sw, extra)]
     body.append(highlight(w * 0.32, h * 0.34, w * 0.12, h * 0.1, 0.45))
@@ -554,7 +550,7 @@ def ellipse_sprite(name, colour, rim=None, opacity=None):
 def cream_bowl():
     name = "kitchenCreamBowl"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M10,40 L%s,40 Q%s,%s %s,%s L60,%s Q10,%s 10,40 Z" % (w - 10, w - 10, h - 20, w - 60, h - 10,
                                                                           h - 10, h - 20), PINK, LINE, sw),
                 highlight(50, 60, 14, 10, 0.4)])
@@ -562,13 +558,13 @@ def cream_bowl():
 
 def bowl_piece(name, colour, r=12):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, min(r, (h - 2 * sw) / 2), colour, LINE, sw)])
 
 
 def powder_jar(name, colour):
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(14, 34, w - 28, h - 44, 22, light(colour, 0.35), LINE, sw),
                 rect(8, 14, w - 16, 28, 10, dark(colour, 0.1), LINE, sw),
                 rect(26, 60, w - 52, 46, 14, WHITE, LINE, sw * 0.7),
@@ -579,7 +575,7 @@ def powder_jar(name, colour):
 def pan():
     name = "kitchenPan"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [ellipse(w / 2, h / 2 + 6, w / 2 - sw, h / 2 - sw - 6, dark(GREY, 0.3), LINE, sw),
                 ellipse(w / 2, h / 2, w / 2 - sw * 3, h / 2 - sw * 3, dark(GREY, 0.5)),
                 highlight(50, 24, 20, 6, 0.4)])
@@ -588,7 +584,7 @@ def pan():
 def flame():
     name = "kitchenFlame"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M35,%s Q5,30 28,4 Q34,20 42,14 Q62,30 35,%s Z" % (h - 3, h - 3), ORANGE, LINE, sw),
                 path("M35,%s Q24,36 34,22 Q42,34 35,%s Z" % (h - 8, h - 8), SUN)])
 
@@ -596,7 +592,7 @@ def flame():
 def stove():
     name = "kitchenStove"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, 40, w - 2 * sw, h - 40 - sw, 26, light(GREY, 0.2), LINE, sw),
                 ellipse(w / 2 - 50, 44, 46, 12, dark(GREY, 0.35), LINE, sw * 0.8),
                 ellipse(w / 2 + 50, 44, 46, 12, dark(GREY, 0.35), LINE, sw * 0.8),
@@ -606,7 +602,7 @@ def stove():
 def mould():
     name = "kitchenMould"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [path("M10,20 L%s,20 L%s,%s L30,%s Z" % (w - 10, w - 30, h - 10, h - 10), LAVENDER, LINE, sw),
                 rect(4, 12, w - 8, 18, 9, light(LAVENDER, 0.3), LINE, sw * 0.8),
                 highlight(40, 44, 10, 14, 0.4)])
@@ -615,7 +611,7 @@ def mould():
 def fridge():
     name = "kitchenFridge"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, light(SKY, 0.3), LINE, sw),
                 rect(20, 40, w - 40, h - 80, 20, light(SKY, 0.6), LINE, sw * 0.7),
                 rect(30, h * 0.55, w - 60, 12, 6, WHITE, LINE, sw * 0.6)])
@@ -624,7 +620,7 @@ def fridge():
 def fridge_door():
     name = "kitchenFridgeDoor"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     px, py = pivot_point(name)
     save(name, [rect(sw, sw, w - 2 * sw, h - 2 * sw, 34, OCEAN, LINE, sw),
                 rect(w - 46, h * 0.35, 22, 90, 11, WHITE, LINE, sw * 0.8),
@@ -635,7 +631,7 @@ def fridge_door():
 def frost():
     name = "kitchenFrost"
     w, h = view_box(name)
-    sw = sw_of(name)
+    sw = outline_width(name)
     body = [rect(sw, sw, w - 2 * sw, h - 2 * sw, 24, light(SKY, 0.7))]
     for x, y in ((50, 50), (160, 80), (90, 170), (170, 200)):
         body += [line(x - 16, y, x + 16, y, WHITE, 5), line(x, y - 16, x, y + 16, WHITE, 5)]
