@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/services/preferences.h"
+#include "engine/tween/tween.h"
 
 namespace {
 bool g_counting = false;
@@ -131,6 +132,53 @@ TEST_F(FrameAllocations, ASettledSceneAllocatesNothing) {
     for (int i = 0; i < 120; ++i) world.frame(kDt);
     std::vector<std::size_t> counts = countFrames(world, 300);
     EXPECT_EQ(total(counts), 0u) << framesThatAllocate(counts) << " of 300 frames allocate";
+}
+
+// Work that a scene repeats all the time: a parent with children switched off and on, a
+// repeating delayed call whose method name is too long to be stored inline, and a punch started
+// on one sprite after another, each sprite's first. Once the first rounds have grown the engine's
+// lists, none of it allocates.
+struct Repeater : engine::Behaviour {
+    int calls = 0;
+    int frames = 0;
+    void start() override { invokeRepeating("AMethodNamedAtLength", 0.1f, 0.1f); }
+    void update() override {
+        ++frames;
+        engine::GameObject* panel = gameObject().world().find("Panel");
+        if (panel && frames % 2 == 0) panel->setActive(!panel->activeSelf());
+        if (frames % 20 != 0) return;
+        std::string name = "Sprite" + std::to_string(frames / 20 % 24);  // short enough to be inline
+        if (engine::GameObject* sprite = gameObject().world().find(name))
+            engine::Tween::punchScale(*sprite, {.amount = {0.2f, 0.2f, 0}, .time = 0.25f});
+    }
+    void AMethodNamedAtLength() { ++calls; }
+    static void describe(engine::Describer<Repeater>& d) {
+        d.method("AMethodNamedAtLength", &Repeater::AMethodNamedAtLength);
+    }
+};
+
+TEST_F(FrameAllocations, RepeatedSwitchingCallsAndPunchesAllocateNothingOnceWarm) {
+    using engine::Json;
+    engine::Registry::global().add<Repeater>("Repeater");
+    Json panelChildren = Json::array();
+    for (int i = 0; i < 4; ++i)
+        panelChildren.push_back({{"name", "Item" + std::to_string(i)},
+                                 {"children", Json::array({Json{{"name", "Leaf" + std::to_string(i)}}})}});
+    Json objects = Json::array({Json{{"name", "Driver"}, {"components", Json::array({Json{{"type", "Repeater"}}})}},
+                                Json{{"name", "Panel"}, {"children", panelChildren}}});
+    for (int i = 0; i < 24; ++i)
+        objects.push_back({{"name", "Sprite" + std::to_string(i)},
+                           {"components", Json::array({Json{{"type", "SpriteRenderer"}, {"sprite", "square"}}})}});
+    engine::World world;
+    world.loadSceneFromJson(Json{{"name", "Repeating"}, {"objects", objects}}, "repeating");
+    for (int i = 0; i < 120; ++i) world.frame(kDt);
+    auto* driver = world.find("Driver")->getComponent<Repeater>();
+    ASSERT_NE(driver, nullptr);
+    int callsBefore = driver->calls;
+    std::vector<std::size_t> counts = countFrames(world, 300);
+    EXPECT_EQ(total(counts), 0u) << framesThatAllocate(counts) << " of 300 frames allocate";
+    EXPECT_GE(driver->calls - callsBefore, 45);  // the delayed call kept running
+    EXPECT_FALSE(quiet_.contains("Exception in"));
 }
 
 // The real scenes start sequences, sounds and tweens now and then, which allocate; no frame that

@@ -54,6 +54,8 @@ void Object::markDead() {
 }
 
 namespace detail {
+uint32_t slotCount() { return static_cast<uint32_t>(table().slots.size()); }
+
 bool slotAlive(uint32_t slot, uint32_t generation) {
     const SlotTable& t = table();
     return slot < t.slots.size() && t.slots[slot].generation == generation && t.slots[slot].live;

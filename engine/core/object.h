@@ -35,6 +35,8 @@ private:
 
 namespace detail {
 bool slotAlive(uint32_t slot, uint32_t generation);
+// The number of handle slots made so far (live or free): every handle's slot is below it.
+uint32_t slotCount();
 [[noreturn]] void throwMissing(const char* type);
 }  // namespace detail
 

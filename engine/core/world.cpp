@@ -158,6 +158,25 @@ void World::callDisable(Component& c) {
     guardHook(c, "OnDisable", [&] { c.onDisable(); });
 }
 
+// The children as they were when the walk reached `obj`: a hook may add, remove or reorder
+// children. They are copied onto one stack shared by the nested walks (each walk reads only its
+// own range and takes it off when done), so that switching objects on and off allocates nothing
+// once the stack has grown.
+template <class F>
+void World::forEachChildOf(GameObject& obj, F&& f) {
+    const std::vector<Transform*>& children = obj.transform().children();
+    if (children.empty()) return;
+    std::size_t begin = childStack_.size();
+    childStack_.insert(childStack_.end(), children.begin(), children.end());
+    std::size_t end = childStack_.size();
+    struct Pop {
+        std::vector<Transform*>& stack;
+        std::size_t to;
+        ~Pop() { stack.resize(to); }
+    } pop{childStack_, begin};
+    for (std::size_t i = begin; i < end; ++i) f(childStack_[i]->gameObject());
+}
+
 void World::wake(GameObject& obj) {
     if (obj.loading_ || obj.destroyed_ || !obj.activeInHierarchy()) return;
     for (std::size_t i = 0; i < obj.components_.size(); ++i) {
@@ -169,8 +188,7 @@ void World::wake(GameObject& obj) {
         }
         if (c->isActiveAndEnabled() && !c->enableNotified_) callEnable(*c);
     }
-    auto children = obj.transform().children();
-    for (Transform* t : children) wake(t->gameObject());
+    forEachChildOf(obj, [this](GameObject& child) { wake(child); });
 }
 
 void World::deactivate(GameObject& obj) {
@@ -179,8 +197,7 @@ void World::deactivate(GameObject& obj) {
         if (c->enableNotified_) callDisable(*c);
     }
     stopRoutinesOf(obj);
-    auto children = obj.transform().children();
-    for (Transform* t : children) deactivate(t->gameObject());
+    forEachChildOf(obj, [this](GameObject& child) { deactivate(child); });
 }
 
 void World::activeChanged(GameObject& obj, bool wasActive) {
@@ -810,8 +827,9 @@ void World::runInvokes() {
             log("Trying to Invoke method: " + c->typeName() + "." + e->method + " couldn't be called.");
             continue;
         }
-        std::string method = e->method;  // the call may add invokes and move the list
-        callMethod(*c, method);
+        // The call may add invokes and move the list, but not the entry, which stays until the
+        // cancelled entries are erased below.
+        callMethod(*c, e->method);
     }
     invokes_.erase(std::remove_if(invokes_.begin(), invokes_.end(),
                                   [](const std::unique_ptr<InvokeEntry>& e) { return e->cancelled; }),

@@ -203,6 +203,8 @@ private:
 
     void wake(GameObject& obj);  // awake + onEnable over a newly active subtree
     void deactivate(GameObject& obj);
+    template <class F>
+    void forEachChildOf(GameObject& obj, F&& f);
     void callEnable(Component& c);
     void callDisable(Component& c);
     void destroyNow(GameObject& obj);
@@ -240,6 +242,7 @@ private:
     std::vector<HookEntry> hooks_[kHookCount];
     std::vector<HookEntry> hooksAdded_[kHookCount];
     std::vector<HookEntry> hookScratch_;
+    std::vector<Transform*> childStack_;  // children being walked by wake and deactivate
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<std::unique_ptr<RoutineEntry>> spareRoutines_;  // ended, kept for the next start
     std::vector<std::unique_ptr<InvokeEntry>> invokes_;

@@ -72,6 +72,8 @@ const char* kindName(Kind k) {
 
 enum class Phase : uint8_t { waiting, running, ended };
 
+constexpr uint32_t kNoSlot = 0xFFFFFFFFu;
+
 // Kept apart from the record: most tweens have no callback.
 struct Callbacks {
     MethodCall onComplete;
@@ -116,6 +118,10 @@ struct Rec {
     Vector3 base;             // relative kinds: the value without the offset (local position or scale)
     Vector3 lastWritten;      // relative kinds: what was written last, to notice other code's changes
     Quaternion baseRot, lastRot, lastLeft, lastRight;
+    // The object's other tweens, in creation order (pool slots; kNoSlot ends the list), and the
+    // generation of the object's handle when the tween was listed.
+    uint32_t prevOfObject = kNoSlot, nextOfObject = kNoSlot;
+    uint32_t objGeneration = 0;
 };
 
 bool same(Vector3 a, Vector3 b) {
@@ -132,7 +138,8 @@ bool identical(const Rec& a, const Rec& b) {
 
 // Storage. Tweens live in a pool of records (a slot each, reused once ended); order_ lists the
 // live slots in creation order, which is the order of every pass; each object's slots are listed
-// under its handle slot, in creation order too, so that pause, resume, stop, count and the
+// under its handle slot, in creation order too (a list through the records, so that starting a
+// tween allocates nothing once the pool has grown), so that pause, resume, stop, count and the
 // replacement rule look at that object's tweens only. Tweens started by a callback during a pass
 // wait in incoming_ until the pass is over (the pool must not move under the pass).
 class TweenSystem final : public System {
@@ -144,11 +151,10 @@ public:
 
     template <class F>
     void forEachOf(const GameObject& obj, F&& f) {
-        if (const std::vector<uint32_t>* slots = slotsOf(obj))
-            for (uint32_t s : *slots) {
-                Rec& r = pool_[s];
-                if (r.phase != Phase::ended && r.obj.get() == &obj) f(r);
-            }
+        for (uint32_t s = firstOf(obj); s != kNoSlot; s = pool_[s].nextOfObject) {
+            Rec& r = pool_[s];
+            if (r.phase != Phase::ended && r.obj.get() == &obj) f(r);
+        }
         for (Rec& r : incoming_)
             if (r.phase != Phase::ended && r.obj.get() == &obj) f(r);
     }
@@ -162,16 +168,16 @@ public:
 
 private:
     struct ObjectTweens {
-        uint32_t generation = 0;     // of the object whose tweens these are
-        std::vector<uint32_t> slots;  // pool slots, in creation order
+        uint32_t generation = 0;  // of the object whose tweens these are
+        uint32_t first = kNoSlot, last = kNoSlot;
     };
 
     void store(Rec r);
     void release(uint32_t slot);
-    const std::vector<uint32_t>* slotsOf(const GameObject& obj) const {
-        if (obj.slot() >= byObject_.size()) return nullptr;
+    uint32_t firstOf(const GameObject& obj) const {
+        if (obj.slot() >= byObject_.size()) return kNoSlot;
         const ObjectTweens& t = byObject_[obj.slot()];
-        return t.generation == obj.generation() ? &t.slots : nullptr;
+        return t.generation == obj.generation() ? t.first : kNoSlot;
     }
 
     void prepare(Rec& r, const TimeState& ts);
@@ -216,20 +222,34 @@ void TweenSystem::store(Rec r) {
         pool_.push_back(std::move(r));
     }
     order_.push_back(slot);
-    if (objSlot >= byObject_.size()) byObject_.resize(objSlot + 1);
+    // Room for every handle made so far, so that the first tween of each object already there
+    // does not grow the list again.
+    if (objSlot >= byObject_.size()) byObject_.resize(std::max(objSlot + 1, detail::slotCount()));
     ObjectTweens& t = byObject_[objSlot];
     if (t.generation != objGeneration) {
-        // The handle slot belonged to an object that is gone; its tweens end in the next pass.
+        // The handle slot belonged to an object that is gone; its tweens end in the next pass and
+        // leave no list behind (release leaves the lists of other generations alone).
         t.generation = objGeneration;
-        t.slots.clear();
+        t.first = t.last = kNoSlot;
     }
-    t.slots.push_back(slot);
+    Rec& stored = pool_[slot];
+    stored.objGeneration = objGeneration;
+    stored.prevOfObject = t.last;
+    stored.nextOfObject = kNoSlot;
+    if (t.last != kNoSlot) pool_[t.last].nextOfObject = slot;
+    else t.first = slot;
+    t.last = slot;
 }
 
 void TweenSystem::release(uint32_t slot) {
     Rec& r = pool_[slot];
-    auto& slots = byObject_[r.objSlot].slots;
-    if (auto it = std::find(slots.begin(), slots.end(), slot); it != slots.end()) slots.erase(it);
+    ObjectTweens& t = byObject_[r.objSlot];
+    if (t.generation == r.objGeneration) {
+        if (r.prevOfObject != kNoSlot) pool_[r.prevOfObject].nextOfObject = r.nextOfObject;
+        else t.first = r.nextOfObject;
+        if (r.nextOfObject != kNoSlot) pool_[r.nextOfObject].prevOfObject = r.prevOfObject;
+        else t.last = r.prevOfObject;
+    }
     r = Rec{};
     freeSlots_.push_back(slot);
 }
@@ -345,7 +365,7 @@ void TweenSystem::afterUpdate(World& world) {
 void TweenSystem::begin(Rec& r, GameObject& g) {
     const Rec* replaced = nullptr;
     if (r.kind != Kind::value) {
-        for (uint32_t slot : byObject_[r.objSlot].slots) {
+        for (uint32_t slot = byObject_[r.objSlot].first; slot != kNoSlot; slot = pool_[slot].nextOfObject) {
             Rec& o = pool_[slot];
             if (&o == &r || o.phase != Phase::running || o.kind != r.kind) continue;
             if (hasVariant(r.kind) && o.isLocal != r.isLocal) continue;
