@@ -68,6 +68,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), sprites_(rendere
 }
 
 Painter::~Painter() {
+    dropTurned(true);
     for (auto& [k, t] : texts_)
         if (t.texture) SDL_DestroyTexture(t.texture);
     for (auto& [k, f] : fonts_) TTF_CloseFont(f);
@@ -155,12 +156,126 @@ SDL_Texture* Painter::layer(SDL_Texture*& tex, int w, int h) {
 // ---- primitives
 
 void Painter::drawQuad(const Tex* tex, const SDL_FPoint c[4], SDL_Color color, bool flipX, bool flipY) {
+    if (tex && tex->texture && copyQuad(tex->texture, c, color, flipX, flipY)) return;
     float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;
     // Corners: bottom-left, top-left, top-right, bottom-right; texture rows run downwards.
     SDL_Vertex v[4] = {
         {c[0], color, {u0, v1}}, {c[1], color, {u0, v0}}, {c[2], color, {u1, v0}}, {c[3], color, {u1, v1}}};
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, tex ? tex->texture : nullptr, v, 4, idx, 6);
+}
+
+// A textured quad is drawn as a copy of a texture where it can be: every renderer copies faster
+// than it fills triangles, and the software renderer blits a copy where it rasterises two
+// triangles pixel by pixel. An upright quad is a copy of the sprite's texture; a turned,
+// mirrored or skewed one (every quad here is a parallelogram) a copy of its turned copy once it
+// has one; anything else is left to the triangles.
+bool Painter::copyQuad(SDL_Texture* texture, const SDL_FPoint c[4], SDL_Color color, bool flipX, bool flipY) {
+    // Corners: bottom-left, top-left, top-right, bottom-right. Rows run downwards on screen, so an
+    // upright quad's side along its height points up.
+    float ex = c[3].x - c[0].x, ey = c[3].y - c[0].y, fx = c[1].x - c[0].x, fy = c[1].y - c[0].y;
+    constexpr float kExact = 1e-3f;
+    bool upright = std::fabs(ey) < kExact && std::fabs(fx) < kExact && ex > 0 && fy < 0;
+    if (!upright || flipX || flipY) return copyTurned(texture, c, color, flipX, flipY);
+    SDL_FRect dst{c[1].x, c[1].y, ex, -fy};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    int drawn = SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    // The texture's own tint back to none, for the triangles that may draw it next.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return drawn == 0;
+}
+
+std::size_t Painter::TurnedKeyHash::operator()(const TurnedKey& k) const {
+    std::size_t h = std::hash<const void*>()(k.texture);
+    for (int v : {k.ex, k.ey, k.fx, k.fy, k.flips}) h = h * 1000003u ^ static_cast<std::size_t>(static_cast<unsigned>(v));
+    return h;
+}
+
+void Painter::dropTurned(bool all) {
+    for (auto it = turned_.begin(); it != turned_.end();) {
+        if (all || it->second.lastFrame < paintFrame_ - 2) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = turned_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+bool Painter::copyTurned(SDL_Texture* texture, const SDL_FPoint c[4], SDL_Color color, bool flipX, bool flipY) {
+    constexpr std::size_t kMaxTurned = 1024;
+    if (sprites_.texturesDestroyed() != spritesDestroyed_) {
+        // A sprite texture is gone, and a new one may come at its address.
+        dropTurned(true);
+        spritesDestroyed_ = sprites_.texturesDestroyed();
+    }
+    SDL_FPoint e{c[3].x - c[0].x, c[3].y - c[0].y}, f{c[1].x - c[0].x, c[1].y - c[0].y};
+    // Only parallelograms: the copy is made from the two sides.
+    if (std::fabs(c[2].x - c[1].x - e.x) + std::fabs(c[2].y - c[1].y - e.y) > 1e-2f) return false;
+    auto eighths = [](float v) { return static_cast<int>(std::lround(v * 8.0f)); };
+    TurnedKey key{texture, eighths(e.x), eighths(e.y), eighths(f.x), eighths(f.y), (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    auto found = turned_.find(key);
+    if (found == turned_.end()) {
+        // First seen: drawn by the triangles, remembered in case it is drawn the same again.
+        if (turned_.size() < kMaxTurned) turned_.emplace(key, Turned{nullptr, 0, 0, 0, 0, paintFrame_});
+        return false;
+    }
+    Turned& t = found->second;
+    bool again = t.lastFrame >= paintFrame_ - 1;
+    t.lastFrame = paintFrame_;
+    SDL_FPoint centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    if (!t.texture) {
+        if (!again || !SDL_RenderTargetSupported(renderer_)) return false;
+        // The quad's box with a pixel of margin; the quad drawn into it as it stands, its pixels
+        // taken as they are (the copy is blended when it is drawn).
+        float left = centre.x, right = centre.x, top = centre.y, bottom = centre.y;
+        for (int i = 0; i < 4; ++i) {
+            left = std::min(left, c[i].x);
+            right = std::max(right, c[i].x);
+            top = std::min(top, c[i].y);
+            bottom = std::max(bottom, c[i].y);
+        }
+        int w = static_cast<int>(std::ceil(right - left)) + 2, h = static_cast<int>(std::ceil(bottom - top)) + 2;
+        if (w > 4096 || h > 4096) return false;
+        SDL_Texture* made = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        if (!made) return false;
+        t.left = left - 1 - centre.x;
+        t.top = top - 1 - centre.y;
+        SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+        SDL_Rect clip;
+        bool clipped = SDL_RenderIsClipEnabled(renderer_);
+        if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        SDL_GetTextureBlendMode(texture, &mode);
+        SDL_SetRenderTarget(renderer_, made);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+        SDL_FPoint local[4];
+        for (int i = 0; i < 4; ++i) local[i] = {c[i].x - centre.x - t.left, c[i].y - centre.y - t.top};
+        float u0 = flipX ? 1.0f : 0.0f, u1 = 1 - u0, v0 = flipY ? 1.0f : 0.0f, v1 = 1 - v0;
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Vertex v[4] = {{local[0], white, {u0, v1}},
+                           {local[1], white, {u0, v0}},
+                           {local[2], white, {u1, v0}},
+                           {local[3], white, {u1, v1}}};
+        const int idx[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_SetTextureBlendMode(made, mode);
+        SDL_SetRenderTarget(renderer_, target);
+        if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
+        t.texture = made;
+        t.w = w;
+        t.h = h;
+    }
+    SDL_FRect dst{std::round(centre.x + t.left), std::round(centre.y + t.top), static_cast<float>(t.w),
+                  static_cast<float>(t.h)};
+    SDL_SetTextureColorMod(t.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(t.texture, color.a);
+    return SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst) == 0;
 }
 
 void Painter::fillRect(const SDL_FRect& r, SDL_Color c) {
@@ -604,6 +719,8 @@ void Painter::paint(engine::World& world) {
         preparedH_ = view.h;
         sprites_.prepare(showings(world, view.w, view.h, view.camSize));
     }
+    ++paintFrame_;
+    if (paintFrame_ % 32 == 0) dropTurned(false);
     target_ = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_Color b = toSdl(list.background);

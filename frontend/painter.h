@@ -61,6 +61,9 @@ private:
     TTF_Font* font(int px);
     SDL_Texture* layer(SDL_Texture*& tex, int w, int h);
 
+    bool copyQuad(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color, bool flipX, bool flipY);
+    bool copyTurned(SDL_Texture* texture, const SDL_FPoint corners[4], SDL_Color color, bool flipX, bool flipY);
+    void dropTurned(bool all);
     void drawQuad(const Tex* tex, const SDL_FPoint corners[4], SDL_Color color, bool flipX = false,
                   bool flipY = false);
     void drawLabel(const std::string& name, const SDL_FPoint corners[4], SDL_Color tint);
@@ -88,6 +91,27 @@ private:
     std::map<int, TTF_Font*> fonts_;
     bool fontMissing_ = false;
     SDL_Texture* target_ = nullptr;  // the frame being drawn
+    // Turned copies: a textured quad that is turned, mirrored or skewed, drawn at the same shape
+    // (its sides to an eighth of a pixel) in two frames running, is drawn from then on from a
+    // texture of it made once. A shape not drawn for two frames loses its texture.
+    struct TurnedKey {
+        SDL_Texture* texture;
+        int ex, ey, fx, fy;  // the quad's sides, in eighths of a pixel
+        int flips;
+        bool operator==(const TurnedKey&) const = default;
+    };
+    struct TurnedKeyHash {
+        std::size_t operator()(const TurnedKey& k) const;
+    };
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        float left = 0, top = 0;  // the texture's corner from the quad's centre
+        int64_t lastFrame = 0;
+    };
+    std::unordered_map<TurnedKey, Turned, TurnedKeyHash> turned_;
+    int64_t paintFrame_ = 0;
+    std::size_t spritesDestroyed_ = 0;  // sprites_.texturesDestroyed() when turned_ was made
     // The scene and frame size whose drawings were last rasterised in a batch.
     const engine::World* preparedWorld_ = nullptr;
     int preparedLoad_ = -1, preparedW_ = 0, preparedH_ = 0;

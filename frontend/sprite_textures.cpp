@@ -219,7 +219,10 @@ SpriteTextures::~SpriteTextures() {
 
 void SpriteTextures::drop(Entry& e) {
     for (Raster& r : e.rasters)
-        if (r.texture) SDL_DestroyTexture(r.texture);
+        if (r.texture) {
+            SDL_DestroyTexture(r.texture);
+            ++destroyed_;
+        }
     e.rasters.clear();
     e.lastNeed = 0;
 }
@@ -329,6 +332,7 @@ SpriteTextures::Raster* SpriteTextures::keep(Entry& e, SDL_Surface* s, float sca
         auto oldest = std::min_element(e.rasters.begin(), e.rasters.end(),
                                        [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
         SDL_DestroyTexture(oldest->texture);
+        ++destroyed_;
         e.rasters.erase(oldest);
     }
     e.rasters.push_back(r);

@@ -72,6 +72,9 @@ public:
     void setFrameSize(int w, int h);
     // Number of rasterisations made so far (drawings only).
     std::size_t rasterisations() const { return rasterisations_; }
+    // Number of textures destroyed so far: while it stays the same, every texture handed out is
+    // still the one it was.
+    std::size_t texturesDestroyed() const { return destroyed_; }
 
 private:
     struct Raster {
@@ -108,6 +111,7 @@ private:
     int frameW_ = 0, frameH_ = 0;
     unsigned long uses_ = 0;
     std::size_t rasterisations_ = 0;
+    std::size_t destroyed_ = 0;
 };
 
 // The drawing of a sprite: the catalogue's "image" file when it names one, else sprites/NAME.svg

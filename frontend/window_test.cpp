@@ -301,26 +301,40 @@ TEST(Window, DrawsSpriteImagesFromTheAssetsFolder) {
 // world and in the interface), tinted by the renderer's colour but not by the catalogue's; a
 // drawing the loader cannot parse leaves its sprite a placeholder in the catalogue colour, and the
 // file is named in the log once however often it is drawn.
-TEST(Window, DrawsSpritesFromTheirDrawingsAndBrokenOnesAsPlaceholders) {
-    REQUIRE_DISPLAY();
-    engine::registerEngine();
-    auto dir = std::filesystem::temp_directory_path() / ("frontend_drawings_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir / "sprites");
-    auto write = [&](const std::filesystem::path& file, const char* text) {
+// An assets folder of its own for the duration of a test: "halves" (4 x 2 units) is drawn blue
+// on its left half and orange on its right; "broken" is a drawing the loader cannot parse.
+struct DrawingsFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("frontend_drawings_" + std::to_string(getpid()));
+    std::filesystem::path before = engine::assetsDir();
+    DrawingsFolder() {
+        std::filesystem::create_directories(dir / "sprites");
+        write(dir / "sprites.json", R"({"sprites": {"halves": {"size": [4, 2], "color": "#ff0000"},
+                                                   "broken": {"size": [2, 2], "color": "#30c050"}}})");
+        write(dir / "sprites" / "halves.svg",
+              R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
+              R"(<rect x="0" y="0" width="200" height="200" fill="#10a0f0"/>)"
+              R"(<rect x="200" y="0" width="200" height="200" fill="#f0a010"/></svg>)");
+        write(dir / "sprites" / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" <rect");
+        engine::setAssetsDir(dir);
+    }
+    ~DrawingsFolder() {
+        engine::setAssetsDir(before);
+        std::filesystem::remove_all(dir);
+    }
+    static void write(const std::filesystem::path& file, const char* text) {
         std::FILE* f = std::fopen(file.string().c_str(), "w");
         ASSERT_NE(f, nullptr);
         std::fputs(text, f);
         std::fclose(f);
-    };
-    write(dir / "sprites.json", R"({"sprites": {"halves": {"size": [4, 2], "color": "#ff0000"},
-                                               "broken": {"size": [2, 2], "color": "#30c050"}}})");
-    write(dir / "sprites" / "halves.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200" viewBox="0 0 400 200">)"
-          R"(<rect x="0" y="0" width="200" height="200" fill="#10a0f0"/>)"
-          R"(<rect x="200" y="0" width="200" height="200" fill="#f0a010"/></svg>)");
-    write(dir / "sprites" / "broken.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" <rect");
-    std::filesystem::path before = engine::assetsDir();
-    engine::setAssetsDir(dir);
+    }
+};
+
+TEST(Window, DrawsSpritesFromTheirDrawingsAndBrokenOnesAsPlaceholders) {
+    REQUIRE_DISPLAY();
+    engine::registerEngine();
+    DrawingsFolder folder;
+    const std::filesystem::path& dir = folder.dir;
     {
         Json image = Json{{"name", "Picture"},
                           {"components",
@@ -359,8 +373,71 @@ TEST(Window, DrawsSpritesFromTheirDrawingsAndBrokenOnesAsPlaceholders) {
             if (line.find((dir / "sprites" / "broken.svg").string()) != std::string::npos) ++named;
         EXPECT_EQ(named, 1);
     }
-    engine::setAssetsDir(before);
-    std::filesystem::remove_all(dir);
+}
+
+// Turned, mirrored, flipped and skewed sprites look the same whether drawn as triangles (the first
+// frame they are seen in) or from the copies made of them once they are seen again.
+TEST(Window, TurnedMirroredAndSkewedSpritesLookTheSameFromTheirCopies) {
+    REQUIRE_DISPLAY();
+    engine::registerEngine();
+    DrawingsFolder folder;
+    Json skewed = Json{{"name", "Squashed"},
+                       {"position", {0, -0.5, 0}},
+                       {"scale", {1, 0.5, 1}},
+                       {"children", Json::array({Json{{"name", "Skewed"},
+                                                      {"rotation", 30},
+                                                      {"components", Json::array({Json{{"type", "SpriteRenderer"},
+                                                                                       {"sprite", "halves"}}})}}})}};
+    Json turned = sprite("Turned", {-5, 2.2f, 0}, "halves");
+    turned["rotation"] = 90;
+    Json mirrored = sprite("Mirrored", {4, 2.5f, 0}, "halves");
+    mirrored["scale"] = {-1, 1, 1};
+    engine::testing::Sim sim(
+        Json{{"name", "Turned"},
+             {"camera", Json{{"size", 5}, {"backgroundColor", "#203040"}}},
+             {"objects", Json::array({turned, mirrored,
+                                      sprite("Flipped", {4, -2.5f, 0}, "halves", Json{{"flipX", true}}),
+                                      sprite("Tinted", {-4, -3.5f, 0}, "halves",
+                                             Json{{"flipY", true}, {"color", {0.5, 1, 1, 1}}}),
+                                      skewed})}});
+    frontend::Window window;
+    ASSERT_TRUE(window.open(1280, 720, "window test")) << window.error();
+    auto shot = [&](const char* name) {
+        sim.frame();
+        window.draw(sim.world());
+        std::filesystem::path file = folder.dir / name;
+        EXPECT_TRUE(window.saveScreenshot(file.string())) << window.error();
+        return std::make_unique<Picture>(file.string());
+    };
+    std::unique_ptr<Picture> first = shot("first.png");
+    shot("second.png");
+    std::unique_ptr<Picture> later = shot("third.png");
+    ASSERT_TRUE(first->s && later->s) << IMG_GetError();
+    auto at = [&](const Picture& pic, float x, float y) {
+        return pic.at(static_cast<int>(640 + x * 72), static_cast<int>(360 - y * 72));
+    };
+    for (const Picture* pic : {first.get(), later.get()}) {
+        EXPECT_TRUE(near(at(*pic, -5, 3.2f), 0xf0a010)) << "turned a quarter: the right half on top";
+        EXPECT_TRUE(near(at(*pic, -5, 1.2f), 0x10a0f0)) << "turned a quarter: the left half below";
+        EXPECT_TRUE(near(at(*pic, 3, 2.5f), 0xf0a010)) << "mirrored: the right half on the left";
+        EXPECT_TRUE(near(at(*pic, 5, 2.5f), 0x10a0f0)) << "mirrored: the left half on the right";
+        EXPECT_TRUE(near(at(*pic, 3, -2.5f), 0xf0a010)) << "flipped: the right half on the left";
+        EXPECT_TRUE(near(at(*pic, 5, -2.5f), 0x10a0f0)) << "flipped: the left half on the right";
+        EXPECT_TRUE(near(at(*pic, -5, -3.5f), 0x08a0f0)) << "flipped upside down and tinted";
+        EXPECT_TRUE(near(at(*pic, -3, -3.5f), 0x78a010)) << "flipped upside down and tinted";
+        // The skewed sprite's left and right halves, a unit either side of its centre along its width.
+        EXPECT_TRUE(near(at(*pic, -0.87f, -0.75f), 0x10a0f0)) << "skewed: the left half";
+        EXPECT_TRUE(near(at(*pic, 0.87f, -0.25f), 0xf0a010)) << "skewed: the right half";
+    }
+    // Apart from a few pixels along the edges, the two pictures are the same.
+    int differing = 0, drawn = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 1280; ++x) {
+            if (!near(later->at(x, y), 0x203040, 4)) ++drawn;
+            if (!near(first->at(x, y), later->at(x, y), 48)) ++differing;
+        }
+    EXPECT_GT(drawn, 5 * 288 * 144 / 2);
+    EXPECT_LT(differing, drawn / 50) << differing << " of " << drawn << " drawn pixels differ";
 }
 
 // Waits (up to two seconds) for the ads stand-in's worker thread.
