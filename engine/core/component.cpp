@@ -36,6 +36,7 @@ bool Behaviour::isActiveAndEnabled() const {
 void Behaviour::setEnabled(bool on) {
     if (on == enabled_) return;
     enabled_ = on;
+    enabledChanged();
     if (gameObject_ && !destroyed()) gameObject_->world().enabledChanged(*this);
 }
 

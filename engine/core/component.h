@@ -72,6 +72,11 @@ public:
     bool started() const { return started_; }
     bool enableNotified() const { return enableNotified_; }
     bool destroyed() const { return destroyed_; }
+    // Counts every behaviour enabled or disabled and every component destroyed on its own (as
+    // GameObject::hierarchyChangeCount counts the object trees' changes): while neither count
+    // moves, whether a component is active and enabled stays as it was.
+    static uint64_t enabledChangeCount() { return s_enabledChanges; }
+    static void enabledChanged() { ++s_enabledChanges; }
 
 protected:
     GameObject* gameObject_ = nullptr;
@@ -86,6 +91,7 @@ private:
     bool started_ = false;
     bool enableNotified_ = false;
     bool destroyed_ = false;
+    static inline uint64_t s_enabledChanges = 0;
 };
 
 // The per-frame hooks a component type overrides, as flags: the world calls fixedUpdate, update

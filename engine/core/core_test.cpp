@@ -125,14 +125,15 @@ TEST_F(CoreTest, EveryAwakeAndEnableOfALoadingSceneRunsBeforeAnyStart) {
                                       "Child.update"));
 }
 
-// Destroys B's recorder and deactivates C from its update, once armed.
+// Destroys B's recorder and deactivates C (unless told not to) from its update, once armed.
 struct Stopper : Behaviour {
     bool armed = false;
+    bool deactivateC = true;
     void update() override {
         if (!armed) return;
         armed = false;
         Destroy(Find("B")->getComponent<Recorder>());
-        Find("C")->setActive(false);
+        if (deactivateC) Find("C")->setActive(false);
     }
 };
 
@@ -161,6 +162,21 @@ TEST_F(CoreTest, UpdatesRunInObjectThenComponentOrderWhenComponentsStartLate) {
     events().clear();
     sim.frame();
     EXPECT_THAT(events(), ElementsAre("A.update", "A.update", "D.update"));
+}
+
+// A component destroyed by an earlier update of the frame, with nothing else changing, gets no
+// update in that frame; the others carry on.
+TEST_F(CoreTest, AComponentDestroyedByAnEarlierUpdateGetsNoUpdateThatFrame) {
+    Sim sim(scene(Json::array({{{"name", "A"}},
+                               {{"name", "B"}, {"components", {{{"type", "Recorder"}}}}},
+                               {{"name", "C"}, {"components", {{{"type", "Recorder"}}}}}})));
+    auto* stopper = sim.obj("A").addComponent<Stopper>();
+    stopper->deactivateC = false;
+    sim.frame();
+    events().clear();
+    stopper->armed = true;
+    sim.frame();
+    EXPECT_THAT(events(), ElementsAre("B.disable", "B.destroy", "C.update"));
 }
 
 // The registry records which per-frame hooks a type overrides, itself or through a base.

@@ -292,6 +292,7 @@ void World::destroyComponentNow(Component& c) {
         cancelInvokes(b, {}, true);
     }
     c.destroyed_ = true;
+    Component::enabledChanged();
     c.markDead();
     componentsToFree_.push_back(&c);
 }
@@ -595,16 +596,18 @@ void World::runHook(HookIndex hook, F&& call) {
     std::size_t n = list.size();
     for (std::size_t i = 0; i < n && i < list.size(); ++i) {
         HookEntry& e = list[i];
+        // A call may change the trees or switch behaviours: the counts are read again for every
+        // entry. While they stay, the entry knows what isActiveAndEnabled() answers without
+        // reading the component or its object.
+        uint64_t stamp = GameObject::hierarchyChangeCount() + Component::enabledChangeCount();
         Component* c = e.c;
-        if (c->destroyed_) continue;
-        // A call may change the trees: the count is read again for every entry.
-        if (e.activeStamp != GameObject::hierarchyChangeCount()) {
+        if (e.activeStamp != stamp) {
             const GameObject& g = *c->gameObject_;
-            e.active = !g.destroyed_ && g.activeInHierarchy();
-            e.activeStamp = GameObject::hierarchyChangeCount();
+            e.active = !c->destroyed_ && !g.destroyed_ && g.activeInHierarchy() &&
+                       (!c->isBehaviour() || static_cast<const Behaviour*>(c)->enabled_);
+            e.activeStamp = stamp;
         }
-        // What isActiveAndEnabled() answers, without reading the object again.
-        if (!e.active || (c->isBehaviour() && !static_cast<const Behaviour*>(c)->enabled_)) continue;
+        if (!e.active) continue;
         call(*c);
     }
 }

@@ -230,9 +230,10 @@ private:
         uint64_t object;
         uint64_t component;
         Component* c;
-        // Whether c's object is alive and active in its hierarchy, as worked out when the object
-        // trees had seen `activeStamp` changes: while they have seen no other, the walk reads this
-        // entry rather than the object.
+        // Whether c is alive, enabled and active in its hierarchy, as worked out when the object
+        // trees and the behaviours' switches had seen `activeStamp` changes between them: while
+        // they have seen no other, the walk reads this entry rather than the component and its
+        // object.
         uint64_t activeStamp = 0;
         bool active = false;
         bool operator<(const HookEntry& o) const {
