@@ -7,11 +7,19 @@
 // the cost per object of each, and the ratio to a bare baseline of the same size: plain structs
 // doing the same interpolations for the frame, parsing the same JSON for the load. Budgets: 8x costs at most 8.5x as much as 1x, frame
 // and load; the 1x frame at most 60 us.
+//
+// The sizes are also measured in turns after the benchmarks: every round times two seconds of
+// frames and one load of each size, one size after the other, so that all sizes share whatever else the
+// machine is doing at the time; each size counts its fastest round. On a shared machine the
+// benchmarks' own repetitions of two sizes run seconds apart, and their ratio can swing by a
+// quarter between runs; the ratio of the turns is the steadier figure.
 // Run from the repository root: build/default/bench/scaling_bench
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +132,49 @@ void BM_BareJsonParse(benchmark::State& state, int size) {
     for (auto _ : state) benchmark::DoNotOptimize(Json::parse(text));
 }
 
+struct Turns {
+    double frameUs[std::size(kSizes)];
+    double loadMs[std::size(kSizes)];
+};
+
+double secondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+Turns measureInTurns(int rounds) {
+    constexpr std::size_t n = std::size(kSizes);
+    std::vector<std::string> texts;
+    std::vector<std::unique_ptr<World>> worlds;
+    for (int size : kSizes) {
+        texts.push_back(workload(size).dump());
+        worlds.push_back(std::make_unique<World>());
+        worlds.back()->loadSceneFromText(texts.back(), "scaling");
+        for (int i = 0; i < 60; ++i) worlds.back()->frame(kDt);
+    }
+    Turns best;
+    std::fill(std::begin(best.frameUs), std::end(best.frameUs), std::numeric_limits<double>::infinity());
+    std::fill(std::begin(best.loadMs), std::end(best.loadMs), std::numeric_limits<double>::infinity());
+    for (int r = 0; r < rounds; ++r)
+        for (std::size_t k = 0; k < n; ++k) {
+            World& world = *worlds[k];
+            for (int i = 0; i < 3; ++i) world.frame(kDt);  // its data back in the caches
+            // Two seconds of play, a whole period of every tween in the workload, at every size.
+            const int frames = 120;
+            auto t0 = std::chrono::steady_clock::now();
+            for (int i = 0; i < frames; ++i) world.frame(kDt);
+            best.frameUs[k] = std::min(best.frameUs[k], secondsSince(t0) * 1e6 / frames);
+            // The load as BM_Load times it: the text, then the first frame.
+            auto fresh = std::make_unique<World>();
+            t0 = std::chrono::steady_clock::now();
+            fresh->loadSceneFromText(texts[k], "scaling");
+            fresh->frame(kDt);
+            best.loadMs[k] = std::min(best.loadMs[k], secondsSince(t0) * 1e3);
+            fresh.reset();
+        }
+    while (!worlds.empty()) worlds.pop_back();  // the newest first, as worlds nest
+    return best;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,5 +214,11 @@ int main(int argc, char** argv) {
                     t.ratio(name("BM_Frame", 8), name("BM_Frame", 1)), t.ratio(name("BM_Load", 8), name("BM_Load", 1)),
                     t.ratio(name("BM_Build", 8), name("BM_Build", 1)),
                     t.ratio(name("BM_BareJsonParse", 8), name("BM_BareJsonParse", 1)), t[name("BM_Frame", 1)] / 1e3);
+        Turns turns = measureInTurns(25);
+        std::printf("\nin turns (fastest of 25 rounds):");
+        for (std::size_t k = 0; k < std::size(kSizes); ++k)
+            std::printf("  %dx frame %.1f us, load %.2f ms;", kSizes[k], turns.frameUs[k], turns.loadMs[k]);
+        std::printf("\n8x / 1x in turns: frame %.2f, load %.2f (budget 8.5)\n", turns.frameUs[3] / turns.frameUs[0],
+                    turns.loadMs[3] / turns.loadMs[0]);
     });
 }

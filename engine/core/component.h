@@ -128,6 +128,30 @@ constexpr uint8_t frameHooksOf() {
     return hooks;
 }
 
+// Whether T (or a base between it and Component) declares any of the contact hooks; a name that
+// does not resolve to one member function counts as declared. The physics system calls contact
+// hooks only on objects with a component that has them.
+template <class T>
+constexpr bool contactHooksOf() {
+    using TriggerHook = void (Component::*)(Collider2D&);
+    using CollisionHook = void (Component::*)(Collision2D&);
+    bool any = false;
+#define MG_CONTACT_HOOK(hook, Type)                                          \
+    if constexpr (requires { &T::hook; }) {                                  \
+        if constexpr (!std::is_same_v<decltype(&T::hook), Type>) any = true; \
+    } else {                                                                 \
+        any = true;                                                          \
+    }
+    MG_CONTACT_HOOK(onTriggerEnter2D, TriggerHook)
+    MG_CONTACT_HOOK(onTriggerStay2D, TriggerHook)
+    MG_CONTACT_HOOK(onTriggerExit2D, TriggerHook)
+    MG_CONTACT_HOOK(onCollisionEnter2D, CollisionHook)
+    MG_CONTACT_HOOK(onCollisionStay2D, CollisionHook)
+    MG_CONTACT_HOOK(onCollisionExit2D, CollisionHook)
+#undef MG_CONTACT_HOOK
+    return any;
+}
+
 class Behaviour : public Component {
 public:
     bool isBehaviour() const override { return true; }

@@ -198,6 +198,26 @@ TEST(FrameHooks, TheRegistryRecordsTheHooksATypeOverrides) {
     EXPECT_EQ(Registry::global().find("OnlyLate")->frameHooks, kLateUpdateHook);
 }
 
+// And whether it overrides any contact hook, itself or through a base.
+struct HearsExits : Behaviour {
+    void onTriggerExit2D(Collider2D&) override {}
+};
+struct HearsExitsToo : HearsExits {};
+struct HearsBumps : Behaviour {
+    void onCollisionStay2D(Collision2D&) override {}
+};
+TEST(ContactHooks, TheRegistryRecordsWhetherATypeOverridesAny) {
+    EXPECT_FALSE(contactHooksOf<NoHooks>());
+    EXPECT_FALSE(contactHooksOf<LateAndFixed>());
+    EXPECT_TRUE(contactHooksOf<HearsExits>());
+    EXPECT_TRUE(contactHooksOf<HearsExitsToo>());
+    EXPECT_TRUE(contactHooksOf<HearsBumps>());
+    Registry::global().add<HearsExitsToo>("HearsExitsToo");
+    EXPECT_TRUE(Registry::global().find("HearsExitsToo")->contactHooks);
+    Registry::global().add<NoHooks>("NoHooks");
+    EXPECT_FALSE(Registry::global().find("NoHooks")->contactHooks);
+}
+
 TEST_F(CoreTest, EnableAndDisableFollowRealTransitionsThroughAncestors) {
     Sim sim("First", 1, opts());
     sim.frame();

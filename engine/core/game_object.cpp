@@ -18,6 +18,8 @@ uint64_t g_objectOrder = 0;
 uint64_t g_attachOrder = 0;
 }  // namespace
 
+uint64_t GameObject::componentsAttached() { return g_attachOrder; }
+
 namespace detail {
 void throwNoComponent(const GameObject& obj, const std::type_info& type) {
     std::string name;

@@ -42,6 +42,9 @@ public:
     static void hierarchyChanged() { ++s_hierarchyChanges; }
     // The number of such changes so far, for caches of answers that depend on the object trees.
     static uint64_t hierarchyChangeCount() { return s_hierarchyChanges; }
+    // The number of components attached to any object so far: while it stays, no object has
+    // gained a component.
+    static uint64_t componentsAttached();
     bool compareTag(std::string_view t) const { return tag == t; }
     // Slash-separated names from the root, with a leading slash: "/Tools/TissueHolder".
     std::string path() const;

@@ -149,6 +149,7 @@ struct TypeInfo {
     std::type_index type = typeid(void);
     std::function<std::unique_ptr<Component>()> create;
     uint8_t frameHooks = kAllFrameHooks;  // which of fixedUpdate, update, lateUpdate it overrides
+    bool contactHooks = true;             // whether it overrides any trigger or collision hook
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<RoutineInfo> routines;
@@ -351,6 +352,7 @@ public:
         info->type = typeid(T);
         info->create = [] { return std::unique_ptr<Component>(new T()); };
         info->frameHooks = frameHooksOf<T>();
+        info->contactHooks = contactHooksOf<T>();
         if constexpr (Describable<T>) {
             Describer<T> d(*info);
             T::describe(d);

@@ -6,6 +6,8 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/registry.h"
+
 namespace engine {
 
 // ---- shapes -------------------------------------------------------------------------------
@@ -162,9 +164,15 @@ struct PairKey {
     uint64_t a = 0, b = 0;
     bool operator==(const PairKey&) const = default;
 };
-PairKey keyOf(const Collider2D& x, const Collider2D& y) {
-    uint64_t a = idOf(x), b = idOf(y);
-    return a < b ? PairKey{a, b} : PairKey{b, a};
+// Whether a component of `g` may have contact hooks (one of a type the registry does not know
+// counts as having them; the transform has none).
+bool hasContactHooks(const GameObject& g) {
+    for (const auto& c : g.components()) {
+        if (c.get() == &g.transform()) continue;
+        const TypeInfo* info = c->typeInfo();
+        if (!info || info->contactHooks) return true;
+    }
+    return false;
 }
 
 // A Box2D shape for a world-space collider shape, expressed in the frame (origin, angle).
@@ -383,6 +391,9 @@ struct PhysicsSystem::Impl {
         Collider2D* b;
         PairKey key;
         int ia, ib;
+        // Whether a's and b's objects may have a component with contact hooks: a side without
+        // is not called, and a contact staying between two such sides costs nothing more.
+        bool hooksA = true, hooksB = true;
     };
     std::vector<Event> stepEvents;
     std::vector<Event> pending;  // exits of switched-off colliders, and the step's events
@@ -394,6 +405,11 @@ struct PhysicsSystem::Impl {
         Collider2D* collider;
         Rigidbody2D* rb;
         int proxy;   // its broadphase proxy, -1 without one (empty shape)
+        // What the pairs read of the collider, read once a step: its handle's id, its trigger
+        // flag, and whether its object may have contact hooks.
+        uint64_t id = 0;
+        bool trigger = false;
+        bool hooks = true;
     };
     std::vector<Entry> entries;
 
@@ -405,6 +421,10 @@ struct PhysicsSystem::Impl {
         B2Shape shape;
         b2AABB aabb;
         uint64_t built = 0;  // Transform::changeCount() when the shape was built
+        // Whether the collider's object has a component with contact hooks, as found when
+        // GameObject::componentsAttached() was `hooksSeen`.
+        bool hooks = true;
+        uint64_t hooksSeen = 0;
         Vector2 offset, dimensions;
         Rigidbody2D* rb = nullptr;  // its collider's body...
         uint64_t rbBuild = 0;       // ...when listBuilds and the object trees' change count were these
@@ -720,7 +740,7 @@ void PhysicsSystem::Impl::updateProxies() {
     for (std::size_t i = 0; i < colliders.size(); ++i) {
         Entry& e = entries[i];
         Collider2D* c = colliders[i];
-        e = {c, nullptr, -1};
+        e = {c, nullptr, -1, idOf(*c), c->isTrigger, true};
         if (c->destroyed() || !c->enableNotified()) continue;
         Vector2 dims = c->dimensions();
         Proxy* p = proxyOf(*c);
@@ -764,6 +784,11 @@ void PhysicsSystem::Impl::updateProxies() {
             p->rbTrees = GameObject::hierarchyChangeCount();
         }
         e.rb = p->rb;
+        if (p->hooksSeen != GameObject::componentsAttached()) {
+            p->hooks = hasContactHooks(c->gameObject());
+            p->hooksSeen = GameObject::componentsAttached();
+        }
+        e.hooks = p->hooks;
     }
     // Proxies whose collider was switched off, emptied or destroyed since the last step go first,
     // with their pairs, so that the tree's reuse of their ids cannot mix pairs up.
@@ -803,6 +828,8 @@ void PhysicsSystem::Impl::updateProxies() {
         p.seen = stamp;
         p.entry = n.entry;
         p.live = true;
+        p.hooks = true;  // worked out in the next step: the slot may have held another collider
+        p.hooksSeen = 0;
         c->proxy_ = id;
         entries[static_cast<std::size_t>(n.entry)].proxy = id;
         liveProxies.push_back(id);
@@ -854,15 +881,15 @@ void PhysicsSystem::Impl::findOverlaps() {
         {
             Collider2D* a = ea.collider;
             Collider2D* b = eb.collider;
-            bool trigger = a->isTrigger || b->isTrigger;
-            PairKey key = keyOf(*a, *b);
+            bool trigger = ea.trigger || eb.trigger;
+            PairKey key = ea.id < eb.id ? PairKey{ea.id, eb.id} : PairKey{eb.id, ea.id};
             auto [found, fresh] = contacts.tryEmplace(key);
             Contact& k = *found;
             if (fresh) {
                 k.a = a;
                 k.b = b;
                 k.trigger = trigger;
-                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib});
+                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib, ea.hooks, eb.hooks});
             } else if (k.trigger != trigger) {
                 // The trigger flag changed: the old kind of contact ends, the new one begins.
                 if (k.announced)
@@ -870,10 +897,10 @@ void PhysicsSystem::Impl::findOverlaps() {
                         {EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), key, -1, -1});
                 k.trigger = trigger;
                 k.announced = false;
-                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib});
+                stepEvents.push_back({EventKind::Enter, trigger, a, b, key, ia, ib, ea.hooks, eb.hooks});
             } else {
-                stepEvents.push_back(
-                    {k.announced ? EventKind::Stay : EventKind::Enter, trigger, a, b, key, ia, ib});
+                stepEvents.push_back({k.announced ? EventKind::Stay : EventKind::Enter, trigger, a, b, key, ia, ib,
+                                      ea.hooks, eb.hooks});
             }
             k.stamp = stamp;
         }
@@ -897,6 +924,7 @@ void PhysicsSystem::Impl::dispatchAll() {
     dispatching = true;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Event e = pending[i];
+        if (e.kind == EventKind::Stay && !e.hooksA && !e.hooksB) continue;  // nobody to tell
         deliver(e);
     }
     pending.clear();
@@ -913,8 +941,8 @@ void PhysicsSystem::Impl::deliver(const Event& e) {
             k->announced = true;
         }
     }
-    callSide(*e.a, *e.b, e.kind, e.trigger);
-    callSide(*e.b, *e.a, e.kind, e.trigger);
+    if (e.hooksA) callSide(*e.a, *e.b, e.kind, e.trigger);
+    if (e.hooksB) callSide(*e.b, *e.a, e.kind, e.trigger);
 }
 
 void PhysicsSystem::Impl::callSide(Collider2D& self, Collider2D& other, EventKind kind, bool trigger) {

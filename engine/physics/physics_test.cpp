@@ -85,6 +85,24 @@ Json moverAndTarget() {
             { "type": "Rigidbody2D", "bodyType": "kinematic" }, { "type": "ContactRecorder" } ] } ] })");
 }
 
+// Objects without contact hooks are not called, but a behaviour with hooks attached to one of
+// them during a contact hears the contact from the next step on, and its exit.
+TEST_F(PhysicsTest, AContactBetweenObjectsWithoutHooksReachesAListenerAddedLater) {
+    Sim sim(Json::parse(R"({ "name": "Quiet", "objects": [
+        { "name": "Still", "components": [ { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true } ] },
+        { "name": "Box", "position": [0.5, 0, 0], "components": [
+            { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true },
+            { "type": "Rigidbody2D", "bodyType": "kinematic" } ] } ] })"));
+    EXPECT_EQ(step(sim), "");
+    EXPECT_EQ(step(sim), "");
+    sim.obj("Still").addComponent<ContactRecorder>();
+    sim.frame();  // starts the listener
+    events().clear();
+    EXPECT_EQ(step(sim), "Still:TriggerStay Box");
+    sim.obj("Box").transform().setPosition({5, 0, 0});
+    EXPECT_EQ(step(sim), "Still:TriggerExit Box");
+}
+
 TEST_F(PhysicsTest, TriggerTimingsAcrossMovesSwitchesAndDestroy) {
     Sim sim(moverAndTarget());
     GameObject& mover = sim.obj("Mover");
