@@ -615,23 +615,26 @@ void PhysicsSystem::Impl::syncBodies(float dt) {
 
     for (Rigidbody2D* rb : rigidbodies) {
         if (rb->destroyed()) continue;
-        Transform& t = rb->transform();
         if (rb->bodyType != RigidbodyType2D::Dynamic) {
             destroyBody(rb);
-            rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0.0f;
-            rb->velocityDirty_ = rb->angularVelocityDirty_ = false;
+            // Written only when they change: a body left as it is stays clean in the caches.
+            if (rb->pendingTorque_ != 0.0f || rb->pendingAngularImpulse_ != 0.0f)
+                rb->pendingTorque_ = rb->pendingAngularImpulse_ = 0.0f;
+            if (rb->velocityDirty_ || rb->angularVelocityDirty_) rb->velocityDirty_ = rb->angularVelocityDirty_ = false;
             if (rb->bodyType == RigidbodyType2D::Static) {
-                rb->velocity_ = {};
-                rb->angularVelocity_ = 0.0f;
+                if (rb->velocity_.x != 0.0f || rb->velocity_.y != 0.0f) rb->velocity_ = {};
+                if (rb->angularVelocity_ != 0.0f) rb->angularVelocity_ = 0.0f;
                 continue;
             }
-            if (rb->velocity_.x != 0.0f || rb->velocity_.y != 0.0f) t.translate(Vector3(rb->velocity_ * dt));
-            if (rb->angularVelocity_ != 0.0f)
-                t.setRotation(Quaternion::AngleAxis(rb->angularVelocity_ * dt, Vector3(0, 0, 1)) *
-                              t.rotation());
+            if (rb->velocity_.x != 0.0f || rb->velocity_.y != 0.0f) rb->transform().translate(Vector3(rb->velocity_ * dt));
+            if (rb->angularVelocity_ != 0.0f) {
+                Transform& t = rb->transform();
+                t.setRotation(Quaternion::AngleAxis(rb->angularVelocity_ * dt, Vector3(0, 0, 1)) * t.rotation());
+            }
             continue;
         }
 
+        Transform& t = rb->transform();
         Vector3 pos = t.position();
         Quaternion rot = t.rotation();
         BodyRecord& r = bodies[rb];
