@@ -412,6 +412,9 @@ struct PhysicsSystem::Impl {
         bool hooks = true;
     };
     std::vector<Entry> entries;
+    // GameObject::componentsAttached() when the entries' hooks were read: once a callback has
+    // attached a component, every side is called as if it had hooks, as the new one may.
+    uint64_t hooksReadAt = 0;
 
     // The broadphase: a proxy per collider with a non-empty shape, holding the shape last built
     // for it; pairs of proxies whose grown boxes overlap, sorted, kept from step to step.
@@ -793,6 +796,7 @@ void PhysicsSystem::Impl::updateProxies() {
         }
         e.hooks = p->hooks;
     }
+    hooksReadAt = GameObject::componentsAttached();
     // Proxies whose collider was switched off, emptied or destroyed since the last step go first,
     // with their pairs, so that the tree's reuse of their ids cannot mix pairs up.
     bool dropped = false;
@@ -927,6 +931,7 @@ void PhysicsSystem::Impl::dispatchAll() {
     dispatching = true;
     for (std::size_t i = 0; i < pending.size(); ++i) {
         Event e = pending[i];
+        if (GameObject::componentsAttached() != hooksReadAt) e.hooksA = e.hooksB = true;
         if (e.kind == EventKind::Stay && !e.hooksA && !e.hooksB) continue;  // nobody to tell
         deliver(e);
     }

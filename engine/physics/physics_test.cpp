@@ -103,6 +103,29 @@ TEST_F(PhysicsTest, AContactBetweenObjectsWithoutHooksReachesAListenerAddedLater
     EXPECT_EQ(step(sim), "Still:TriggerExit Box");
 }
 
+// A listener attached by a contact callback hears, in that same step, a contact of its object
+// that comes later in the step's order.
+TEST_F(PhysicsTest, AListenerAttachedByAContactCallbackHearsTheRestOfThatStep) {
+    Sim sim(Json::parse(R"({ "name": "Chain", "objects": [
+        { "name": "A", "components": [ { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true },
+                                       { "type": "ContactRecorder" } ] },
+        { "name": "B", "position": [5, 0, 0], "components": [
+            { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true },
+            { "type": "Rigidbody2D", "bodyType": "kinematic" } ] },
+        { "name": "C", "position": [20, 0, 0], "components": [
+            { "type": "BoxCollider2D", "size": [2, 2], "isTrigger": true } ] },
+        { "name": "D", "position": [20.5, 0, 0], "components": [
+            { "type": "BoxCollider2D", "size": [1, 1], "isTrigger": true },
+            { "type": "Rigidbody2D", "bodyType": "kinematic" } ] } ] })"));
+    EXPECT_EQ(step(sim), "");
+    GameObject& c = sim.obj("C");
+    sim.obj("A").getComponent<ContactRecorder>()->onEnter = [&c](ContactRecorder&, Collider2D&) {
+        if (!c.getComponent<ContactRecorder>()) c.addComponent<ContactRecorder>();
+    };
+    sim.obj("B").transform().setPosition({0.5f, 0, 0});
+    EXPECT_EQ(step(sim), "A:TriggerEnter B, C:TriggerStay D");
+}
+
 TEST_F(PhysicsTest, TriggerTimingsAcrossMovesSwitchesAndDestroy) {
     Sim sim(moverAndTarget());
     GameObject& mover = sim.obj("Mover");
