@@ -919,8 +919,11 @@ void PhysicsSystem::Impl::findOverlaps() {
         if (k.announced) pending.push_back({EventKind::Exit, k.trigger, k.a.unsafeRaw(), k.b.unsafeRaw(), key, -1, -1});
         return true;
     });
-    std::sort(stepEvents.begin(), stepEvents.end(),
-              [](const Event& x, const Event& y) { return x.ia != y.ia ? x.ia < y.ia : x.ib < y.ib; });
+    // In the colliders' scene order. The pairs are kept in the order of their proxies, which is
+    // mostly the scene order already: the events are often in order as they come.
+    auto byScene = [](const Event& x, const Event& y) { return x.ia != y.ia ? x.ia < y.ia : x.ib < y.ib; };
+    if (!std::is_sorted(stepEvents.begin(), stepEvents.end(), byScene))
+        std::sort(stepEvents.begin(), stepEvents.end(), byScene);
     // Exits first, in scene order of the pair as it formed.
     sortByScene(0);
     pending.insert(pending.end(), stepEvents.begin(), stepEvents.end());
