@@ -418,26 +418,28 @@ struct PhysicsSystem::Impl {
 
     // The broadphase: a proxy per collider with a non-empty shape, holding the shape last built
     // for it; pairs of proxies whose grown boxes overlap, sorted, kept from step to step.
+    // What every step reads of a proxy; its shape, read only by the overlap tests of its pairs,
+    // is kept apart in `shapes`, so that the step's pass over the proxies reads little memory.
     struct Proxy {
         Ref<Collider2D> collider;
         const Transform* transform = nullptr;  // the collider's, which it keeps for life
-        B2Shape shape;
-        b2AABB aabb;
         uint64_t built = 0;  // Transform::changeCount() when the shape was built
-        // Whether the collider's object has a component with contact hooks, as found when
-        // GameObject::componentsAttached() was `hooksSeen`.
-        bool hooks = true;
-        uint64_t hooksSeen = 0;
         Vector2 offset, dimensions;
         Rigidbody2D* rb = nullptr;  // its collider's body...
         uint64_t rbBuild = 0;       // ...when listBuilds and the object trees' change count were these
         uint64_t rbTrees = 0;
         uint64_t seen = 0;  // the step that last found its collider switched on and solid
-        int entry = -1;     // its collider's place in entries, that step
+        // Whether the collider's object has a component with contact hooks, as found when
+        // GameObject::componentsAttached() was `hooksSeen`.
+        uint64_t hooksSeen = 0;
+        int entry = -1;  // its collider's place in entries, that step
+        bool hooks = true;
         bool live = false;
+        b2AABB aabb;
     };
     b2DynamicTree tree;
-    std::vector<Proxy> proxies;  // by tree proxy id
+    std::vector<Proxy> proxies;   // by tree proxy id
+    std::vector<B2Shape> shapes;  // the shape last built for each proxy, by tree proxy id
     std::vector<int> liveProxies;
     std::vector<int> moved;  // proxies made or moved in the tree this step
     struct NewProxy {
@@ -764,7 +766,7 @@ void PhysicsSystem::Impl::updateProxies() {
                 continue;
             }
             b2Vec2 displacement = aabb.GetCenter() - p->aabb.GetCenter();
-            p->shape = shape;
+            shapes[static_cast<std::size_t>(c->proxy_)] = shape;
             p->aabb = aabb;
             p->built = now;
             p->offset = c->offset;
@@ -823,11 +825,14 @@ void PhysicsSystem::Impl::updateProxies() {
     for (NewProxy& n : toCreate) {
         Collider2D* c = colliders[static_cast<std::size_t>(n.entry)];
         int id = tree.CreateProxy(n.aabb, nullptr);
-        if (static_cast<std::size_t>(id) >= proxies.size()) proxies.resize(static_cast<std::size_t>(id) + 1);
+        if (static_cast<std::size_t>(id) >= proxies.size()) {
+            proxies.resize(static_cast<std::size_t>(id) + 1);
+            shapes.resize(static_cast<std::size_t>(id) + 1);
+        }
         Proxy& p = proxies[static_cast<std::size_t>(id)];
         p.collider = c;
         p.transform = &c->transform();
-        p.shape = n.shape;
+        shapes[static_cast<std::size_t>(id)] = n.shape;
         p.aabb = n.aabb;
         p.built = now;
         p.offset = c->offset;
@@ -884,7 +889,9 @@ void PhysicsSystem::Impl::findOverlaps() {
         if (sa.aabb.upperBound.x < sb.aabb.lowerBound.x || sb.aabb.upperBound.x < sa.aabb.lowerBound.x ||
             sa.aabb.upperBound.y < sb.aabb.lowerBound.y || sb.aabb.upperBound.y < sa.aabb.lowerBound.y)
             continue;
-        if (!b2TestOverlap(&sb.shape.shape(), 0, &sa.shape.shape(), 0, identity, identity)) continue;
+        const B2Shape& shapeA = shapes[static_cast<std::size_t>(x.entry == ia ? pa : pb)];
+        const B2Shape& shapeB = shapes[static_cast<std::size_t>(x.entry == ia ? pb : pa)];
+        if (!b2TestOverlap(&shapeB.shape(), 0, &shapeA.shape(), 0, identity, identity)) continue;
         {
             Collider2D* a = ea.collider;
             Collider2D* b = eb.collider;
