@@ -107,7 +107,7 @@ struct Road {
         return false;
     }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
 
     // Presses on `what` and drags it onto `onto`, frame by frame until `done` holds (at most 2 s).

@@ -57,12 +57,11 @@ struct Road {
     GameObject& obj(const std::string& p) { return sim.obj(p); }
     bool shown(const std::string& p) { return obj(p).activeInHierarchy(); }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
     template <class Done>
     bool until(Done done, float maxSeconds) {
-        for (int f = 0; f < maxSeconds * 60 && !done(); ++f) sim.frame();
-        return done();
+        return engine::testing::until(sim, done, maxSeconds);
     }
     unsigned plays(const std::string& source) { return sim.get<engine::AudioSource>("/Sounds/" + source).playCount(); }
 

@@ -81,12 +81,11 @@ struct Road {
     std::string sprite(const std::string& p) { return sim.get<engine::SpriteRenderer>(p).sprite.name(); }
     Vector3 at(const std::string& p) { return obj(p).transform().position(); }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
     template <class Done>
     bool until(Done done, float maxSeconds) {
-        for (int f = 0; f < maxSeconds * 60 && !done(); ++f) sim.frame();
-        return done();
+        return engine::testing::until(sim, done, maxSeconds);
     }
     // Presses answer `p`, drags it onto the question mark and holds it there for `hold` seconds.
     void onMark(const std::string& p, float hold = 0.1f) {

@@ -60,12 +60,11 @@ struct Road {
     bool shown(const std::string& p) { return obj(p).activeInHierarchy(); }
     bool logged(const std::string& text) { return sim.log().contains(text); }
     void noExceptions() {
-        EXPECT_FALSE(logged("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
     template <class Done>
     bool until(Done done, float maxSeconds) {
-        for (int f = 0; f < maxSeconds * 60 && !done(); ++f) sim.frame();
-        return done();
+        return engine::testing::until(sim, done, maxSeconds);
     }
 
     std::string slotsPath(int a) { return "/grid/Planes/Planes" + std::to_string(a); }

@@ -1,12 +1,13 @@
 // Steps of the play-through tests that walk a game on its real scene: frames until a condition
-// holds, a drag of one object onto another, and a pointer road (a --script file) played frame by
-// frame with checks of the state at given times.
+// holds, a drag of one object onto another, a pointer road (a --script file) played frame by
+// frame with checks of the state at given times, and the check that no hook failed on the way.
 //
 //   ASSERT_TRUE(engine::testing::until(sim, [&] { return shown("/Panel"); }, 2));
 //   ASSERT_TRUE(engine::testing::dragOnto(sim, "/Tools/Bottle", "/Baby", [&] { return fed(); }));
 //   EXPECT_EQ(engine::testing::playRoad(sim, script, checks, 15.0), checks.size());
 //   auto script = engine::testing::loadScript("scripts/roads/oven.script");
 //   engine::testing::playScript(sim, script, 35);
+//   engine::testing::expectNoExceptions(sim);
 #pragma once
 #include <gtest/gtest.h>
 
@@ -20,6 +21,12 @@
 #include "engine/testing/sim.h"
 
 namespace engine::testing {
+
+// Expects that no hook has failed so far (the failure guard logs "Exception in" for each failure),
+// printing the log when one has.
+inline void expectNoExceptions(Sim& sim) {
+    EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+}
 
 // Runs frames of the default length until `done` holds, for at most `maxSeconds`; answers
 // whether it holds.

@@ -15,6 +15,7 @@
 #include "engine/present/animation.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/making_drag.h"
 #include "kitchen/oven/cake_making_drag4.h"
 #include "kitchen/register_kitchen.h"
@@ -140,7 +141,7 @@ struct Kitchen {
         sim.frame();
     }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
     // Pours flour, water, egg, milk and sugar in turn, checking that each next tool arrives.
     void pourAll() {

@@ -38,13 +38,12 @@ struct Road {
     float stirred() { return sim.get<engine::SpriteRenderer>("/bowl/Stirred").color.a; }
     unsigned completions() { return sim.get<engine::ParticleSystem>("/Effects/FullParti").playCount(); }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
     // Runs frames until `done` holds, at most `seconds` of game time; answers whether it held.
     template <class F>
     bool until(F done, float seconds) {
-        for (int f = 0; f < static_cast<int>(seconds * 60) && !done(); ++f) sim.frame();
-        return done();
+        return engine::testing::until(sim, done, seconds);
     }
     // Presses the tool, carries it to (x, y) and lets it go there.
     void dropAt(const std::string& p, float x, float y) {

@@ -8,6 +8,7 @@
 
 #include "common/drag_test_scene.h"
 #include "engine/present/animation.h"
+#include "engine/testing/road.h"
 #include "kitchen/dough_shake/kitchen_rows.h"
 #include "kitchen/register_kitchen.h"
 #include "shell/tween_helpers.h"
@@ -44,7 +45,7 @@ struct Scene {
     Vector3 pos(const std::string& p) { return sim.obj(p).transform().position(); }
     bool pulsing(const std::string& p) { return sim.get<shell::ScaleHelper2>(p).enabled(); }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
 };
 

@@ -68,13 +68,12 @@ struct Road {
     float timeScale() { return sim.world().time().timeScale; }
     bool logged(const std::string& text) { return sim.log().contains(text); }
     void noExceptions() {
-        EXPECT_FALSE(logged("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
 
     template <class Done>
     bool until(Done done, float maxSeconds) {
-        for (int f = 0; f < maxSeconds * 60 && !done(); ++f) sim.frame();
-        return done();
+        return engine::testing::until(sim, done, maxSeconds);
     }
 
     // Presses `what`, drags it onto `onto` until `done` holds, and lets go.

@@ -11,6 +11,7 @@
 #include "engine/physics/physics.h"
 #include "engine/present/ui.h"
 #include "engine/services/preferences.h"
+#include "engine/testing/road.h"
 #include "engine/testing/sim.h"
 #include "kitchen/register_kitchen.h"
 #include "kitchen/slush_glass/deco_drage.h"
@@ -95,7 +96,7 @@ struct Scene {
     engine::GameObject& layers() { return sim.obj("/Glass1/Layers"); }
     float layerFill(int i) { return layers().transform().getChild(i).gameObject().require<engine::Image>().fillAmount(); }
     void noExceptions() {
-        EXPECT_FALSE(sim.log().contains("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
 };
 

@@ -60,7 +60,7 @@ struct Road {
     }
     bool logged(const std::string& text) { return sim.log().contains(text); }
     void noExceptions() {
-        EXPECT_FALSE(logged("Exception in")) << ::testing::PrintToString(sim.log().lines());
+        engine::testing::expectNoExceptions(sim);
     }
 
     template <class Done>
