@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <set>
+
 #include "engine/core/scene_loader.h"
 #include "engine/testing/sim.h"
 
@@ -689,6 +693,51 @@ TEST_F(CoreTest, ANameRegisteredAgainForTheSameClassIsKeptAndForAnotherClassIsRe
     }
     EXPECT_EQ(Registry::global().find("Recorder"), first);
     EXPECT_EQ(Registry::global().find(std::type_index(typeid(Sequencer)))->name, "Sequencer");
+}
+
+// A component of a size no engine type has, each marked with its own byte.
+struct Bulky : Behaviour {
+    unsigned char pad[900];
+};
+
+TEST(ObjectStorage, ScenesMadeAgainReuseTheirBlocksAndAKindLiesSideBySide) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "under the address sanitizer every object has an allocation of its own";
+#endif
+    constexpr int kCount = 40;
+    std::set<const void*> seen;
+    std::vector<const void*> firstRound;
+    for (int round = 0; round < 10; ++round) {
+        World w;
+        std::vector<GameObject*> objects;
+        std::vector<Bulky*> parts;
+        for (int i = 0; i < kCount; ++i) {
+            objects.push_back(w.createObject("B" + std::to_string(i)));
+            parts.push_back(objects.back()->addComponent<Bulky>());
+            std::memset(parts.back()->pad, i, sizeof parts.back()->pad);
+            seen.insert(parts.back());
+            if (round == 0) firstRound.push_back(parts.back());
+        }
+        // Every second one goes first: a freed block must not touch its neighbours.
+        for (int i = 0; i < kCount; i += 2) w.destroy(objects[static_cast<std::size_t>(i)]);
+        w.frame(0.02f);
+        for (int i = 1; i < kCount; i += 2) {
+            const Bulky& b = *parts[static_cast<std::size_t>(i)];
+            EXPECT_EQ(std::count(std::begin(b.pad), std::end(b.pad), static_cast<unsigned char>(i)),
+                      static_cast<long>(sizeof b.pad))
+                << "round " << round << ", part " << i;
+        }
+    }
+    // Ten scenes of forty, one after another, in the blocks of one (a few more when a free block
+    // list was not empty at the start).
+    EXPECT_LE(seen.size(), static_cast<std::size_t>(kCount + 16));
+    // Made one after another, they lie one block apart, but where a chunk ends.
+    int adjacent = 0;
+    for (std::size_t i = 1; i < firstRound.size(); ++i) {
+        auto gap = static_cast<const char*>(firstRound[i]) - static_cast<const char*>(firstRound[i - 1]);
+        if (gap > 0 && static_cast<std::size_t>(gap) < 2 * sizeof(Bulky)) ++adjacent;
+    }
+    EXPECT_GE(adjacent, kCount - 5);
 }
 
 TEST(Transforms, ReparentingKeepsTheWorldPose) {

@@ -22,6 +22,80 @@ SlotTable& table() {
 }
 }  // namespace
 
+#ifndef __SANITIZE_ADDRESS__
+namespace {
+// Blocks by size class: 16-byte steps up to 1 KB (every object and component type so far; larger
+// ones come from the global heap). A class's blocks are carved in order from chunks of at least
+// 16 KB, so that the objects and components of a scene, made one after another, lie side by side
+// by kind (a pass over every Drag or every Transform reads memory in order, which the hardware
+// fetches ahead), and a freed block goes back to its class, to be reused first: it holds the link
+// to the class's next free block, so freeing never allocates. Objects are made and freed on the
+// main thread only (as their handles), and the chunks are never returned: a class keeps as many
+// blocks as were ever live at once, and objects may be freed while statics go away.
+constexpr std::size_t kGrain = 16;
+constexpr std::size_t kClasses = 64;
+constexpr std::size_t kChunkBytes = 16 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+struct SizeClass {
+    FreeBlock* free = nullptr;
+    char* next = nullptr;
+    char* end = nullptr;
+};
+
+SizeClass* sizeClasses() {
+    static SizeClass* classes = new SizeClass[kClasses];
+    return classes;
+}
+
+std::size_t classOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain;
+}
+}  // namespace
+
+void* Object::operator new(std::size_t size) {
+    std::size_t c = classOf(size);
+    if (c >= kClasses) return ::operator new(size);
+    SizeClass& k = sizeClasses()[c];
+    if (FreeBlock* b = k.free) {
+        k.free = b->next;
+        return b;
+    }
+    const std::size_t block = c * kGrain;
+    if (static_cast<std::size_t>(k.end - k.next) < block) {
+        const std::size_t bytes = kChunkBytes / block * block;
+        k.next = static_cast<char*>(::operator new(bytes, std::align_val_t{64}));
+        k.end = k.next + bytes;
+    }
+    void* p = k.next;
+    k.next += block;
+    return p;
+}
+
+void Object::operator delete(void* p, std::size_t size) {
+    if (!p) return;
+    std::size_t c = classOf(size);
+    if (c >= kClasses) {
+        ::operator delete(p);
+        return;
+    }
+    SizeClass& k = sizeClasses()[c];
+    k.free = ::new (p) FreeBlock{k.free};
+}
+#else
+// Under the address sanitizer every object has its own allocation, so that a use after free is
+// caught.
+void* Object::operator new(std::size_t size) {
+    return ::operator new(size);
+}
+void Object::operator delete(void* p, std::size_t) {
+    ::operator delete(p);
+}
+#endif
+
 Object::Object() {
     SlotTable& t = table();
     if (!t.free.empty()) {

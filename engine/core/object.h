@@ -4,7 +4,9 @@
 // object stops receiving callbacks and every Ref reads as absent); the memory itself is freed at
 // the end of the frame, so raw pointers held by code running in this frame stay valid.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <typeinfo>
@@ -27,6 +29,13 @@ public:
 
     // Used by the world when it destroys the object.
     void markDead();
+
+    // Objects and components come from blocks of their own size (see object.cpp), so that the
+    // frame's walks over many objects of a kind read memory in order rather than all over the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* p, std::size_t size);
+    static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
+    static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
 
 private:
     uint32_t slot_;
