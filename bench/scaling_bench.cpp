@@ -12,7 +12,9 @@
 // frames and one load of each size, one size after the other, so that all sizes share whatever else the
 // machine is doing at the time; each size counts its fastest round. On a shared machine the
 // benchmarks' own repetitions of two sizes run seconds apart, and their ratio can swing by a
-// quarter between runs; the ratio of the turns is the steadier figure.
+// quarter between runs; the ratio of the turns is the steadier figure. The median of each round's
+// own 8x / 1x is given beside it: the fastest rounds of two sizes can fall in different seconds of
+// a machine whose speed changes, a round's two sizes hardly ever do.
 // Run from the repository root: build/default/bench/scaling_bench
 #include <benchmark/benchmark.h>
 
@@ -135,7 +137,17 @@ void BM_BareJsonParse(benchmark::State& state, int size) {
 struct Turns {
     double frameUs[std::size(kSizes)];
     double loadMs[std::size(kSizes)];
+    // The median over the rounds of each round's 8x / 1x: the two were timed within a fraction of
+    // a second of each other, so that a change of the machine's speed between rounds cancels out.
+    double medianFrameRatio = 0;
+    double medianLoadRatio = 0;
 };
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    std::size_t m = v.size() / 2;
+    return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
 
 double secondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
@@ -154,7 +166,9 @@ Turns measureInTurns(int rounds) {
     Turns best;
     std::fill(std::begin(best.frameUs), std::end(best.frameUs), std::numeric_limits<double>::infinity());
     std::fill(std::begin(best.loadMs), std::end(best.loadMs), std::numeric_limits<double>::infinity());
-    for (int r = 0; r < rounds; ++r)
+    std::vector<double> frameRatios, loadRatios;
+    for (int r = 0; r < rounds; ++r) {
+        double frameUs[n], loadMs[n];
         for (std::size_t k = 0; k < n; ++k) {
             World& world = *worlds[k];
             for (int i = 0; i < 3; ++i) world.frame(kDt);  // its data back in the caches
@@ -162,15 +176,22 @@ Turns measureInTurns(int rounds) {
             const int frames = 120;
             auto t0 = std::chrono::steady_clock::now();
             for (int i = 0; i < frames; ++i) world.frame(kDt);
-            best.frameUs[k] = std::min(best.frameUs[k], secondsSince(t0) * 1e6 / frames);
+            frameUs[k] = secondsSince(t0) * 1e6 / frames;
+            best.frameUs[k] = std::min(best.frameUs[k], frameUs[k]);
             // The load as BM_Load times it: the text, then the first frame.
             auto fresh = std::make_unique<World>();
             t0 = std::chrono::steady_clock::now();
             fresh->loadSceneFromText(texts[k], "scaling");
             fresh->frame(kDt);
-            best.loadMs[k] = std::min(best.loadMs[k], secondsSince(t0) * 1e3);
+            loadMs[k] = secondsSince(t0) * 1e3;
+            best.loadMs[k] = std::min(best.loadMs[k], loadMs[k]);
             fresh.reset();
         }
+        frameRatios.push_back(frameUs[n - 1] / frameUs[0]);
+        loadRatios.push_back(loadMs[n - 1] / loadMs[0]);
+    }
+    best.medianFrameRatio = median(frameRatios);
+    best.medianLoadRatio = median(loadRatios);
     while (!worlds.empty()) worlds.pop_back();  // the newest first, as worlds nest
     return best;
 }
@@ -218,7 +239,9 @@ int main(int argc, char** argv) {
         std::printf("\nin turns (fastest of 25 rounds):");
         for (std::size_t k = 0; k < std::size(kSizes); ++k)
             std::printf("  %dx frame %.1f us, load %.2f ms;", kSizes[k], turns.frameUs[k], turns.loadMs[k]);
-        std::printf("\n8x / 1x in turns: frame %.2f, load %.2f (budget 8.5)\n", turns.frameUs[3] / turns.frameUs[0],
-                    turns.loadMs[3] / turns.loadMs[0]);
+        std::printf("\n8x / 1x in turns: frame %.2f, load %.2f (budget 8.5); median of the rounds' own: frame %.2f, "
+                    "load %.2f\n",
+                    turns.frameUs[3] / turns.frameUs[0], turns.loadMs[3] / turns.loadMs[0], turns.medianFrameRatio,
+                    turns.medianLoadRatio);
     });
 }
