@@ -34,6 +34,7 @@ public:
     // frame's walks over many objects of a kind read memory in order rather than all over the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* p, std::size_t size);
+    // A type aligned beyond 16 bytes comes from the global heap and goes back to it.
     static void* operator new(std::size_t size, std::align_val_t align) { return ::operator new(size, align); }
     static void operator delete(void* p, std::size_t, std::align_val_t align) { ::operator delete(p, align); }
 
