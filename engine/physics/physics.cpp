@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/registry.h"
+#include "engine/physics/broadphase.h"
 
 namespace engine {
 
@@ -437,11 +438,11 @@ struct PhysicsSystem::Impl {
         bool live = false;
         b2AABB aabb;
     };
-    b2DynamicTree tree;
-    std::vector<Proxy> proxies;   // by tree proxy id
-    std::vector<B2Shape> shapes;  // the shape last built for each proxy, by tree proxy id
+    detail::GridBroadphase grid;
+    std::vector<Proxy> proxies;   // by broadphase id
+    std::vector<B2Shape> shapes;  // the shape last built for each proxy, by broadphase id
     std::vector<int> liveProxies;
-    std::vector<int> moved;  // proxies made or moved in the tree this step
+    std::vector<int> moved;  // proxies made or moved in the broadphase this step
     struct NewProxy {
         int entry;
         B2Shape shape;
@@ -449,7 +450,6 @@ struct PhysicsSystem::Impl {
     };
     std::vector<NewProxy> toCreate;
     std::vector<std::pair<int, int>> pairs, newPairs, pairScratch;
-    int querying = -1;
     uint64_t listBuilds = 0;  // builds of `colliders`, for the colliders' scene index
 
     Proxy* proxyOf(const Collider2D& c) {
@@ -457,11 +457,6 @@ struct PhysicsSystem::Impl {
         if (id < 0 || static_cast<std::size_t>(id) >= proxies.size()) return nullptr;
         Proxy& p = proxies[static_cast<std::size_t>(id)];
         return p.live && p.collider.unsafeRaw() == &c && p.collider.alive() ? &p : nullptr;
-    }
-    // b2DynamicTree::Query's callback: a proxy whose grown box overlaps the one queried.
-    bool QueryCallback(int32 id) {
-        if (id != querying) newPairs.emplace_back(std::min(id, querying), std::max(id, querying));
-        return true;
     }
     void updateProxies();
     void updatePairs();
@@ -737,7 +732,8 @@ void PhysicsSystem::Impl::readBodies() {
 }
 
 namespace {
-constexpr float kPredictionSteps = 4.0f;
+// How many steps of its last displacement a moved box's grown box reaches ahead.
+constexpr float kPredictionSteps = 16.0f;
 }  // namespace
 
 void PhysicsSystem::Impl::updateProxies() {
@@ -771,15 +767,14 @@ void PhysicsSystem::Impl::updateProxies() {
             p->built = now;
             p->offset = c->offset;
             p->dimensions = dims;
-            // Boxes moved by game code tend to keep moving the same way: a longer prediction than
-            // the tree's own keeps them in their grown box for more steps. While the box stays
-            // inside its grown box the tree is left alone (the tree would also re-insert a grown
-            // box that has become much larger than needed, which costs a re-insertion and a query
-            // every few steps for a box moving steadily); its pairs stay what they were, and the
+            // Boxes moved by game code tend to keep moving the same way: a grown box that reaches
+            // several steps ahead keeps them inside it for more steps. While the box stays inside
+            // its grown box the broadphase is left alone; its pairs stay what they were, and the
             // exact boxes below decide the contacts.
-            if (!tree.GetFatAABB(c->proxy_).Contains(aabb) &&
-                tree.MoveProxy(c->proxy_, aabb, kPredictionSteps * displacement))
+            if (!grid.fatBox(c->proxy_).Contains(aabb)) {
+                grid.move(c->proxy_, aabb, kPredictionSteps * displacement);
                 moved.push_back(c->proxy_);
+            }
         }
         p->seen = stamp;
         p->entry = static_cast<int>(i);
@@ -800,7 +795,7 @@ void PhysicsSystem::Impl::updateProxies() {
     }
     hooksReadAt = GameObject::componentsAttached();
     // Proxies whose collider was switched off, emptied or destroyed since the last step go first,
-    // with their pairs, so that the tree's reuse of their ids cannot mix pairs up.
+    // with their pairs, so that the broadphase's reuse of their ids cannot mix pairs up.
     bool dropped = false;
     for (std::size_t k = 0; k < liveProxies.size();) {
         int id = liveProxies[k];
@@ -810,7 +805,7 @@ void PhysicsSystem::Impl::updateProxies() {
             continue;
         }
         if (Collider2D* c = p.collider.get(); c && c->proxy_ == id) c->proxy_ = -1;
-        tree.DestroyProxy(id);
+        grid.destroy(id);
         p.collider.reset();
         p.transform = nullptr;
         p.live = false;
@@ -824,7 +819,7 @@ void PhysicsSystem::Impl::updateProxies() {
         });
     for (NewProxy& n : toCreate) {
         Collider2D* c = colliders[static_cast<std::size_t>(n.entry)];
-        int id = tree.CreateProxy(n.aabb, nullptr);
+        int id = grid.create(n.aabb);
         if (static_cast<std::size_t>(id) >= proxies.size()) {
             proxies.resize(static_cast<std::size_t>(id) + 1);
             shapes.resize(static_cast<std::size_t>(id) + 1);
@@ -853,10 +848,10 @@ void PhysicsSystem::Impl::updatePairs() {
     // New pairs come only from proxies that were made or moved: two proxies that stay put keep
     // the pair they had.
     newPairs.clear();
-    for (int id : moved) {
-        querying = id;
-        tree.Query(this, tree.GetFatAABB(id));
-    }
+    for (int id : moved)
+        grid.query(grid.fatBox(id), [&](int other) {
+            if (other != id) newPairs.emplace_back(std::min(id, other), std::max(id, other));
+        });
     moved.clear();
     if (newPairs.empty()) return;
     std::sort(newPairs.begin(), newPairs.end());
@@ -875,7 +870,7 @@ void PhysicsSystem::Impl::findOverlaps() {
     std::size_t keep = 0;
     for (std::size_t q = 0; q < pairs.size(); ++q) {
         auto [pa, pb] = pairs[q];
-        if (!b2TestOverlap(tree.GetFatAABB(pa), tree.GetFatAABB(pb))) continue;  // apart: the pair goes
+        if (!b2TestOverlap(grid.fatBox(pa), grid.fatBox(pb))) continue;  // apart: the pair goes
         pairs[keep++] = pairs[q];
         const Proxy& x = proxies[static_cast<std::size_t>(pa)];
         const Proxy& y = proxies[static_cast<std::size_t>(pb)];

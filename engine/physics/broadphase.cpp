@@ -1,0 +1,193 @@
+#include "engine/physics/broadphase.h"
+
+#include <box2d/b2_common.h>
+
+#include <bit>
+#include <cmath>
+
+namespace engine::detail {
+
+namespace {
+// Cell coordinates stay far inside int; a box beyond them is kept with the large ones.
+constexpr float kMaxCoordinate = 1e9f;
+}  // namespace
+
+GridBroadphase::Range GridBroadphase::rangeOf(const b2AABB& box) {
+    constexpr float inv = 1.0f / kCellSize;
+    float x0 = std::floor(box.lowerBound.x * inv), y0 = std::floor(box.lowerBound.y * inv);
+    float x1 = std::floor(box.upperBound.x * inv), y1 = std::floor(box.upperBound.y * inv);
+    Range r;
+    // Written so that NaN fails every test.
+    if (!(std::fabs(x0) <= kMaxCoordinate && std::fabs(y0) <= kMaxCoordinate && std::fabs(x1) <= kMaxCoordinate &&
+          std::fabs(y1) <= kMaxCoordinate))
+        return r;
+    double nx = static_cast<double>(x1) - x0 + 1, ny = static_cast<double>(y1) - y0 + 1;
+    if (!(nx >= 1 && ny >= 1 && nx * ny <= static_cast<double>(kMaxCells))) return r;
+    r.x0 = static_cast<int>(x0);
+    r.y0 = static_cast<int>(y0);
+    r.x1 = static_cast<int>(x1);
+    r.y1 = static_cast<int>(y1);
+    r.listed = true;
+    return r;
+}
+
+int GridBroadphase::create(const b2AABB& exact) {
+    int id;
+    if (freeProxy_ >= 0) {
+        id = freeProxy_;
+        freeProxy_ = proxies_[static_cast<std::size_t>(id)].nextFree;
+    } else {
+        id = static_cast<int>(proxies_.size());
+        proxies_.emplace_back();
+    }
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    p.fat.lowerBound = exact.lowerBound - r;
+    p.fat.upperBound = exact.upperBound + r;
+    p.live = true;
+    p.nextFree = -1;
+    ++live_;
+    insert(id);
+    return id;
+}
+
+void GridBroadphase::destroy(int id) {
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    remove(id);
+    p.live = false;
+    p.nextFree = freeProxy_;
+    freeProxy_ = id;
+    --live_;
+}
+
+void GridBroadphase::move(int id, const b2AABB& exact, b2Vec2 predicted) {
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    b2AABB fat;
+    fat.lowerBound = exact.lowerBound - r;
+    fat.upperBound = exact.upperBound + r;
+    if (predicted.x < 0.0f)
+        fat.lowerBound.x += predicted.x;
+    else
+        fat.upperBound.x += predicted.x;
+    if (predicted.y < 0.0f)
+        fat.lowerBound.y += predicted.y;
+    else
+        fat.upperBound.y += predicted.y;
+    Range cells = rangeOf(fat);
+    p.fat = fat;
+    if (cells == p.cells) return;  // the same cells: the lists stay as they are
+    remove(id);
+    insert(id);
+}
+
+void GridBroadphase::insert(int id) {
+    Proxy& p = proxies_[static_cast<std::size_t>(id)];
+    p.cells = rangeOf(p.fat);
+    if (!p.cells.listed) {
+        large_.push_back(id);
+        return;
+    }
+    for (int y = p.cells.y0; y <= p.cells.y1; ++y)
+        for (int x = p.cells.x0; x <= p.cells.x1; ++x) addToCell(x, y, id);
+}
+
+void GridBroadphase::remove(int id) {
+    const Range& c = proxies_[static_cast<std::size_t>(id)].cells;
+    if (!c.listed) {
+        for (std::size_t k = 0; k < large_.size(); ++k)
+            if (large_[k] == id) {
+                large_[k] = large_.back();
+                large_.pop_back();
+                break;
+            }
+        return;
+    }
+    for (int y = c.y0; y <= c.y1; ++y)
+        for (int x = c.x0; x <= c.x1; ++x) removeFromCell(x, y, id);
+}
+
+int GridBroadphase::findCell(int x, int y) const {
+    if (cellCount_ == 0) return -1;
+    const uint64_t key = keyOf(x, y);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = home(key);; i = (i + 1) & mask) {
+        const Slot& s = slots_[i];
+        if (s.list < 0) return -1;
+        if (s.key == key) return s.list;
+    }
+}
+
+void GridBroadphase::addToCell(int x, int y, int id) {
+    if ((cellCount_ + 1) * 2 > slots_.size()) grow();
+    const uint64_t key = keyOf(x, y);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = home(key);; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.list >= 0 && s.key == key) {
+            lists_[static_cast<std::size_t>(s.list)].push_back(id);
+            return;
+        }
+        if (s.list < 0) {
+            if (!freeLists_.empty()) {
+                s.list = freeLists_.back();
+                freeLists_.pop_back();
+            } else {
+                s.list = static_cast<int>(lists_.size());
+                lists_.emplace_back();
+            }
+            s.key = key;
+            ++cellCount_;
+            lists_[static_cast<std::size_t>(s.list)].push_back(id);
+            return;
+        }
+    }
+}
+
+void GridBroadphase::removeFromCell(int x, int y, int id) {
+    if (cellCount_ == 0) return;
+    const uint64_t key = keyOf(x, y);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t i = home(key);
+    for (;; i = (i + 1) & mask) {
+        if (slots_[i].list < 0) return;
+        if (slots_[i].key == key) break;
+    }
+    std::vector<int>& ids = lists_[static_cast<std::size_t>(slots_[i].list)];
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (ids[k] == id) {
+            ids[k] = ids.back();
+            ids.pop_back();
+            break;
+        }
+    if (!ids.empty()) return;
+    // The cell is empty: its list waits for the next new cell, and its slot is freed by moving
+    // back the entries after it that could sit in it, so that every lookup still finds them.
+    freeLists_.push_back(slots_[i].list);
+    --cellCount_;
+    for (std::size_t j = (i + 1) & mask; slots_[j].list >= 0; j = (j + 1) & mask) {
+        std::size_t k = home(slots_[j].key);
+        bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+        if (stays) continue;
+        slots_[i] = slots_[j];
+        i = j;
+    }
+    slots_[i].list = -1;
+}
+
+void GridBroadphase::grow() {
+    std::vector<Slot> old;
+    old.swap(slots_);
+    std::size_t n = old.empty() ? 64 : old.size() * 2;
+    slots_.assign(n, Slot{});
+    shift_ = 64 - std::countr_zero(n);
+    const std::size_t mask = n - 1;
+    for (const Slot& s : old) {
+        if (s.list < 0) continue;
+        std::size_t i = home(s.key);
+        while (slots_[i].list >= 0) i = (i + 1) & mask;
+        slots_[i] = s;
+    }
+}
+
+}  // namespace engine::detail
