@@ -1,6 +1,7 @@
 #include "engine/core/object.h"
 
 #include <cxxabi.h>
+#include <sys/mman.h>
 
 #include <cstdlib>
 #include <memory>
@@ -25,7 +26,7 @@ SlotTable& table() {
 #ifndef __SANITIZE_ADDRESS__
 namespace {
 // Blocks by size class: 16-byte steps up to 1 KB (every object and component type so far; larger
-// ones come from the global heap). A class's blocks are carved in order from chunks of at least
+// ones come from the global heap). A class's blocks are carved in order from chunks of about
 // 16 KB, so that the objects and components of a scene, made one after another, lie side by side
 // by kind (a pass over every Drag or every Transform reads memory in order, which the hardware
 // fetches ahead), and a freed block goes back to its class, to be reused first: it holds the link
@@ -51,6 +52,38 @@ SizeClass* sizeClasses() {
     return classes;
 }
 
+// Chunks are cut in turn from regions of 2 MB, aligned to 2 MB and mapped fresh, which the kernel is
+// asked to back with huge pages where it can: a scene's objects then lie in a few pages, and a
+// frame's passes over thousands of them do not miss the processor's cache of address translations
+// at every few objects. Without huge pages they are plain memory, as before.
+char* newRegion() {
+    constexpr std::uintptr_t kRegionBytes = std::uintptr_t{2} << 20;
+    void* raw = mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (raw == MAP_FAILED) throw std::bad_alloc();
+    const auto from = reinterpret_cast<std::uintptr_t>(raw);
+    const std::uintptr_t region = (from + kRegionBytes - 1) & ~(kRegionBytes - 1);
+    if (region > from) munmap(raw, region - from);
+    if (std::uintptr_t tail = from + 2 * kRegionBytes - (region + kRegionBytes))
+        munmap(reinterpret_cast<void*>(region + kRegionBytes), tail);
+#ifdef MADV_HUGEPAGE
+    madvise(reinterpret_cast<void*>(region), kRegionBytes, MADV_HUGEPAGE);
+#endif
+    return reinterpret_cast<char*>(region);
+}
+
+char* newChunk(std::size_t bytes) {
+    constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+    static char* next = nullptr;
+    static char* end = nullptr;
+    if (static_cast<std::size_t>(end - next) < bytes) {
+        next = newRegion();
+        end = next + kRegionBytes;
+    }
+    char* p = next;
+    next += (bytes + 63) / 64 * 64;
+    return p;
+}
+
 std::size_t classOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain;
 }
@@ -67,7 +100,7 @@ void* Object::operator new(std::size_t size) {
     const std::size_t block = c * kGrain;
     if (static_cast<std::size_t>(k.end - k.next) < block) {
         const std::size_t bytes = kChunkBytes / block * block;
-        k.next = static_cast<char*>(::operator new(bytes, std::align_val_t{64}));
+        k.next = newChunk(bytes);
         k.end = k.next + bytes;
     }
     void* p = k.next;
