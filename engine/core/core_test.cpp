@@ -740,6 +740,29 @@ TEST(ObjectStorage, ScenesMadeAgainReuseTheirBlocksAndAKindLiesSideBySide) {
     EXPECT_GE(adjacent, kCount - 5);
 }
 
+// A big scene's objects go on past the first memory region of their blocks: every one keeps what
+// was written into it.
+TEST(ObjectStorage, ObjectsBeyondTheFirstRegionKeepTheirBytes) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "under the address sanitizer every object has an allocation of its own";
+#endif
+    constexpr int kCount = 20000;  // about 25 MB of objects, transforms and parts
+    World w;
+    std::vector<Bulky*> parts;
+    for (int i = 0; i < kCount; ++i) {
+        parts.push_back(w.createObject("B")->addComponent<Bulky>());
+        std::memset(parts.back()->pad, i % 251, sizeof parts.back()->pad);
+    }
+    int damaged = 0;
+    for (int i = 0; i < kCount; ++i) {
+        const Bulky& b = *parts[static_cast<std::size_t>(i)];
+        if (std::count(std::begin(b.pad), std::end(b.pad), static_cast<unsigned char>(i % 251)) !=
+            static_cast<long>(sizeof b.pad))
+            ++damaged;
+    }
+    EXPECT_EQ(damaged, 0);
+}
+
 TEST(Transforms, ReparentingKeepsTheWorldPose) {
     World w;
     GameObject* parent = w.createObject("P");
