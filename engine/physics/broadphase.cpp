@@ -10,6 +10,7 @@ namespace engine::detail {
 namespace {
 // Cell coordinates stay far inside int; a box beyond them is kept with the large ones.
 constexpr float kMaxCoordinate = 1e9f;
+constexpr std::size_t kListRoom = 8;
 }  // namespace
 
 GridBroadphase::Range GridBroadphase::rangeOf(const b2AABB& box) {
@@ -133,8 +134,11 @@ void GridBroadphase::addToCell(int x, int y, int id) {
                 s.list = freeLists_.back();
                 freeLists_.pop_back();
             } else {
+                // Room for a few boxes from the start, and in freeLists_ for every list: lists
+                // pass from cell to cell as cells empty and fill, which then allocates nothing.
                 s.list = static_cast<int>(lists_.size());
-                lists_.emplace_back();
+                lists_.emplace_back().reserve(kListRoom);
+                freeLists_.reserve(lists_.capacity());
             }
             s.key = key;
             ++cellCount_;
