@@ -2,7 +2,6 @@
 
 #include <box2d/b2_common.h>
 
-#include <bit>
 #include <cmath>
 
 namespace engine::detail {
@@ -108,56 +107,28 @@ void GridBroadphase::remove(int id) {
         for (int x = c.x0; x <= c.x1; ++x) removeFromCell(x, y, id);
 }
 
-int GridBroadphase::findCell(int x, int y) const {
-    if (cellCount_ == 0) return -1;
-    const uint64_t key = keyOf(x, y);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = home(key);; i = (i + 1) & mask) {
-        const Slot& s = slots_[i];
-        if (s.list < 0) return -1;
-        if (s.key == key) return s.list;
-    }
-}
-
 void GridBroadphase::addToCell(int x, int y, int id) {
-    if ((cellCount_ + 1) * 2 > slots_.size()) grow();
-    const uint64_t key = keyOf(x, y);
-    const std::size_t mask = slots_.size() - 1;
-    for (std::size_t i = home(key);; i = (i + 1) & mask) {
-        Slot& s = slots_[i];
-        if (s.list >= 0 && s.key == key) {
-            lists_[static_cast<std::size_t>(s.list)].push_back(id);
-            return;
-        }
-        if (s.list < 0) {
-            if (!freeLists_.empty()) {
-                s.list = freeLists_.back();
-                freeLists_.pop_back();
-            } else {
-                // Room for a few boxes from the start, and in freeLists_ for every list: lists
-                // pass from cell to cell as cells empty and fill, which then allocates nothing.
-                s.list = static_cast<int>(lists_.size());
-                lists_.emplace_back().reserve(kListRoom);
-                freeLists_.reserve(lists_.capacity());
-            }
-            s.key = key;
-            ++cellCount_;
-            lists_[static_cast<std::size_t>(s.list)].push_back(id);
-            return;
+    auto [list, fresh] = cells_.tryEmplace(keyOf(x, y));
+    if (fresh) {
+        if (!freeLists_.empty()) {
+            *list = freeLists_.back();
+            freeLists_.pop_back();
+        } else {
+            // Room for a few boxes from the start, and in freeLists_ for every list: lists pass
+            // from cell to cell as cells empty and fill, which then allocates nothing.
+            *list = static_cast<int>(lists_.size());
+            lists_.emplace_back().reserve(kListRoom);
+            freeLists_.reserve(lists_.capacity());
         }
     }
+    lists_[static_cast<std::size_t>(*list)].push_back(id);
 }
 
 void GridBroadphase::removeFromCell(int x, int y, int id) {
-    if (cellCount_ == 0) return;
     const uint64_t key = keyOf(x, y);
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t i = home(key);
-    for (;; i = (i + 1) & mask) {
-        if (slots_[i].list < 0) return;
-        if (slots_[i].key == key) break;
-    }
-    std::vector<int>& ids = lists_[static_cast<std::size_t>(slots_[i].list)];
+    const int* list = cells_.find(key);
+    if (!list) return;
+    std::vector<int>& ids = lists_[static_cast<std::size_t>(*list)];
     for (std::size_t k = 0; k < ids.size(); ++k)
         if (ids[k] == id) {
             ids[k] = ids.back();
@@ -165,33 +136,9 @@ void GridBroadphase::removeFromCell(int x, int y, int id) {
             break;
         }
     if (!ids.empty()) return;
-    // The cell is empty: its list waits for the next new cell, and its slot is freed by moving
-    // back the entries after it that could sit in it, so that every lookup still finds them.
-    freeLists_.push_back(slots_[i].list);
-    --cellCount_;
-    for (std::size_t j = (i + 1) & mask; slots_[j].list >= 0; j = (j + 1) & mask) {
-        std::size_t k = home(slots_[j].key);
-        bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-        if (stays) continue;
-        slots_[i] = slots_[j];
-        i = j;
-    }
-    slots_[i].list = -1;
-}
-
-void GridBroadphase::grow() {
-    std::vector<Slot> old;
-    old.swap(slots_);
-    std::size_t n = old.empty() ? 64 : old.size() * 2;
-    slots_.assign(n, Slot{});
-    shift_ = 64 - std::countr_zero(n);
-    const std::size_t mask = n - 1;
-    for (const Slot& s : old) {
-        if (s.list < 0) continue;
-        std::size_t i = home(s.key);
-        while (slots_[i].list >= 0) i = (i + 1) & mask;
-        slots_[i] = s;
-    }
+    // The cell is empty: its list waits for the next new cell.
+    freeLists_.push_back(*list);
+    cells_.erase(key);
 }
 
 }  // namespace engine::detail

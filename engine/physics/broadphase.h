@@ -16,6 +16,8 @@
 
 #include <box2d/b2_collision.h>
 
+#include "engine/physics/open_table.h"
+
 namespace engine::detail {
 
 class GridBroadphase {
@@ -71,34 +73,29 @@ private:
         int nextFree = -1;
         bool live = false;
     };
-    // The table of the cells that hold boxes: open addressing with linear probing, at most half
-    // full; a cell's key packs its two coordinates, its value is its list in lists_.
-    struct Slot {
-        uint64_t key = 0;
-        int list = -1;  // -1: empty
+    // The cells that hold boxes, by key (its two coordinates packed); the value is the cell's
+    // list in lists_. A cell leaves the table when its last box leaves.
+    struct CellHash {
+        uint64_t operator()(uint64_t key) const { return mixBits(key * 0x9E3779B97F4A7C15ull); }
     };
-
     static Range rangeOf(const b2AABB& box);
     static uint64_t keyOf(int x, int y) {
         return (static_cast<uint64_t>(static_cast<uint32_t>(x)) << 32) | static_cast<uint32_t>(y);
     }
-    std::size_t home(uint64_t key) const {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
+    int findCell(int x, int y) {
+        const int* list = cells_.find(keyOf(x, y));
+        return list ? *list : -1;
     }
-    int findCell(int x, int y) const;
     void insert(int id);
     void remove(int id);
     void addToCell(int x, int y, int id);
     void removeFromCell(int x, int y, int id);
-    void grow();
 
     std::vector<Proxy> proxies_;
     int freeProxy_ = -1;
     std::size_t live_ = 0;
     uint64_t stamp_ = 0;
-    std::vector<Slot> slots_;
-    int shift_ = 64;
-    std::size_t cellCount_ = 0;
+    OpenTable<uint64_t, int, CellHash> cells_;
     std::vector<std::vector<int>> lists_;
     std::vector<int> freeLists_;  // lists of emptied cells, kept with their room for the next cell
     std::vector<int> large_;

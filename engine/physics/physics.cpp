@@ -8,6 +8,7 @@
 
 #include "engine/core/registry.h"
 #include "engine/physics/broadphase.h"
+#include "engine/physics/open_table.h"
 
 namespace engine {
 
@@ -266,97 +267,17 @@ float angleOf(Quaternion q) {
 
 enum class EventKind { Enter, Stay, Exit };
 
-// The contacts by pair, in one open-addressed table (linear probing, at most half full): the
-// step's lookups and its sweep over every contact read one contiguous array rather than nodes
-// spread over the heap. Pointers to values hold until the next insertion or erasure. The order
-// of a walk is the table's; the events it yields are put in scene order before dispatch.
-template <class V>
-class PairTable {
-public:
-    struct Slot {
-        PairKey key;
-        V value;
-        bool used = false;
-    };
-
-    std::size_t size() const { return size_; }
-    V* find(const PairKey& k) {
-        if (slots_.empty()) return nullptr;
-        for (std::size_t i = home(k);; i = next(i)) {
-            Slot& s = slots_[i];
-            if (!s.used) return nullptr;
-            if (s.key == k) return &s.value;
-        }
+// The contacts by pair (engine/physics/open_table.h): the step's lookups and its sweep over every
+// contact read one array. The events a sweep yields are put in scene order before dispatch.
+// A collider's id has its generation (mostly 1) in the low bits: the key is mixed through before
+// the table keeps the low bits.
+struct PairHash {
+    uint64_t operator()(const PairKey& k) const {
+        return detail::mixBits(k.a * 0x9E3779B97F4A7C15ull ^ k.b * 0xC2B2AE3D27D4EB4Full);
     }
-    // The value under `k`, made (default) when there was none; true when it was made.
-    std::pair<V*, bool> tryEmplace(const PairKey& k) {
-        if ((size_ + 1) * 2 > slots_.size()) grow();
-        for (std::size_t i = home(k);; i = next(i)) {
-            Slot& s = slots_[i];
-            if (s.used && s.key == k) return {&s.value, false};
-            if (!s.used) {
-                s.key = k;
-                s.value = V{};
-                s.used = true;
-                ++size_;
-                return {&s.value, true};
-            }
-        }
-    }
-    // Calls `drop(key, value)` on every entry and erases those for which it returns true; each
-    // entry is asked once.
-    template <class F>
-    void eraseIf(F&& drop) {
-        doomed_.clear();
-        for (Slot& s : slots_)
-            if (s.used && drop(s.key, s.value)) doomed_.push_back(s.key);
-        for (const PairKey& k : doomed_) erase(k);
-    }
-
-private:
-    // A collider's id has its generation (mostly 1) in the low bits: the key is mixed through
-    // before the table's mask keeps the low bits.
-    std::size_t home(const PairKey& k) const {
-        uint64_t h = k.a * 0x9E3779B97F4A7C15ull ^ k.b * 0xC2B2AE3D27D4EB4Full;
-        h ^= h >> 31;
-        h *= 0xBF58476D1CE4E5B9ull;
-        h ^= h >> 29;
-        return static_cast<std::size_t>(h) & (slots_.size() - 1);
-    }
-    std::size_t next(std::size_t i) const { return (i + 1) & (slots_.size() - 1); }
-    void erase(const PairKey& k) {
-        std::size_t i = home(k);
-        while (!(slots_[i].used && slots_[i].key == k)) {
-            if (!slots_[i].used) return;
-            i = next(i);
-        }
-        // Backward shift: later entries of the run move up into the gap when their home allows,
-        // so that no lookup ever stops at a hole before its entry.
-        for (std::size_t j = next(i);; j = next(j)) {
-            Slot& s = slots_[j];
-            if (!s.used) break;
-            std::size_t h = home(s.key);
-            bool between = i <= j ? (i < h && h <= j) : (i < h || h <= j);
-            if (between) continue;
-            slots_[i] = std::move(s);
-            i = j;
-        }
-        slots_[i].used = false;
-        slots_[i].value = V{};
-        --size_;
-    }
-    void grow() {
-        std::vector<Slot> old = std::move(slots_);
-        slots_.assign(old.empty() ? 16 : old.size() * 2, Slot{});
-        size_ = 0;
-        for (Slot& s : old)
-            if (s.used) *tryEmplace(s.key).first = std::move(s.value);
-    }
-
-    std::vector<Slot> slots_;
-    std::vector<PairKey> doomed_;
-    std::size_t size_ = 0;
 };
+template <class V>
+using PairTable = detail::OpenTable<PairKey, V, PairHash>;
 
 }  // namespace
 
