@@ -56,8 +56,9 @@ SizeClass* sizeClasses() {
 // asked to back with huge pages where it can: a scene's objects then lie in a few pages, and a
 // frame's passes over thousands of them do not miss the processor's cache of address translations
 // at every few objects. Without huge pages they are plain memory, as before.
+constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
+
 char* newRegion() {
-    constexpr std::uintptr_t kRegionBytes = std::uintptr_t{2} << 20;
     void* raw = mmap(nullptr, 2 * kRegionBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) throw std::bad_alloc();
     const auto from = reinterpret_cast<std::uintptr_t>(raw);
@@ -72,7 +73,6 @@ char* newRegion() {
 }
 
 char* newChunk(std::size_t bytes) {
-    constexpr std::size_t kRegionBytes = std::size_t{2} << 20;
     static char* next = nullptr;
     static char* end = nullptr;
     if (static_cast<std::size_t>(end - next) < bytes) {

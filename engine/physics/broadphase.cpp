@@ -10,6 +10,25 @@ namespace {
 // Cell coordinates stay far inside int; a box beyond them is kept with the large ones.
 constexpr float kMaxCoordinate = 1e9f;
 constexpr std::size_t kListRoom = 8;
+
+// The exact box widened by Box2D's margin on every side.
+b2AABB grown(const b2AABB& exact) {
+    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
+    b2AABB fat;
+    fat.lowerBound = exact.lowerBound - r;
+    fat.upperBound = exact.upperBound + r;
+    return fat;
+}
+
+// Takes `id` out of `ids`, whose order does not matter.
+void eraseUnordered(std::vector<int>& ids, int id) {
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        if (ids[k] == id) {
+            ids[k] = ids.back();
+            ids.pop_back();
+            return;
+        }
+}
 }  // namespace
 
 GridBroadphase::Range GridBroadphase::rangeOf(const b2AABB& box) {
@@ -41,13 +60,11 @@ int GridBroadphase::create(const b2AABB& exact) {
         proxies_.emplace_back();
     }
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
-    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
-    p.fat.lowerBound = exact.lowerBound - r;
-    p.fat.upperBound = exact.upperBound + r;
+    p.fat = grown(exact);
     p.live = true;
     p.nextFree = -1;
     ++live_;
-    insert(id);
+    insert(id, rangeOf(p.fat));
     return id;
 }
 
@@ -62,10 +79,7 @@ void GridBroadphase::destroy(int id) {
 
 void GridBroadphase::move(int id, const b2AABB& exact, b2Vec2 predicted) {
     Proxy& p = proxies_[static_cast<std::size_t>(id)];
-    const b2Vec2 r(b2_aabbExtension, b2_aabbExtension);
-    b2AABB fat;
-    fat.lowerBound = exact.lowerBound - r;
-    fat.upperBound = exact.upperBound + r;
+    b2AABB fat = grown(exact);
     if (predicted.x < 0.0f)
         fat.lowerBound.x += predicted.x;
     else
@@ -78,29 +92,23 @@ void GridBroadphase::move(int id, const b2AABB& exact, b2Vec2 predicted) {
     p.fat = fat;
     if (cells == p.cells) return;  // the same cells: the lists stay as they are
     remove(id);
-    insert(id);
+    insert(id, cells);
 }
 
-void GridBroadphase::insert(int id) {
-    Proxy& p = proxies_[static_cast<std::size_t>(id)];
-    p.cells = rangeOf(p.fat);
-    if (!p.cells.listed) {
+void GridBroadphase::insert(int id, const Range& cells) {
+    proxies_[static_cast<std::size_t>(id)].cells = cells;
+    if (!cells.listed) {
         large_.push_back(id);
         return;
     }
-    for (int y = p.cells.y0; y <= p.cells.y1; ++y)
-        for (int x = p.cells.x0; x <= p.cells.x1; ++x) addToCell(x, y, id);
+    for (int y = cells.y0; y <= cells.y1; ++y)
+        for (int x = cells.x0; x <= cells.x1; ++x) addToCell(x, y, id);
 }
 
 void GridBroadphase::remove(int id) {
     const Range& c = proxies_[static_cast<std::size_t>(id)].cells;
     if (!c.listed) {
-        for (std::size_t k = 0; k < large_.size(); ++k)
-            if (large_[k] == id) {
-                large_[k] = large_.back();
-                large_.pop_back();
-                break;
-            }
+        eraseUnordered(large_, id);
         return;
     }
     for (int y = c.y0; y <= c.y1; ++y)
@@ -129,12 +137,7 @@ void GridBroadphase::removeFromCell(int x, int y, int id) {
     const int* list = cells_.find(key);
     if (!list) return;
     std::vector<int>& ids = lists_[static_cast<std::size_t>(*list)];
-    for (std::size_t k = 0; k < ids.size(); ++k)
-        if (ids[k] == id) {
-            ids[k] = ids.back();
-            ids.pop_back();
-            break;
-        }
+    eraseUnordered(ids, id);
     if (!ids.empty()) return;
     // The cell is empty: its list waits for the next new cell.
     freeLists_.push_back(*list);

@@ -86,7 +86,7 @@ private:
         const int* list = cells_.find(keyOf(x, y));
         return list ? *list : -1;
     }
-    void insert(int id);
+    void insert(int id, const Range& cells);
     void remove(int id);
     void addToCell(int x, int y, int id);
     void removeFromCell(int x, int y, int id);
